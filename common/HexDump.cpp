@@ -1,0 +1,27 @@
+#include "common/HexDump.h"
+
+#include <cstdio>
+
+namespace tw {
+
+void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t count) {
+    std::FILE* f = std::fopen(fileName, "w");
+    if (!f) return;
+    // One formatted buffer and one write: a bank decode dumps 200 times.
+    static const char digits[] = "0123456789ABCDEF";
+    char buf[3 * 512];
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        buf[used++] = digits[bytes[i] >> 4];
+        buf[used++] = digits[bytes[i] & 0xF];
+        buf[used++] = ' ';
+        if (used == sizeof buf) {
+            std::fwrite(buf, 1, used, f);
+            used = 0;
+        }
+    }
+    std::fwrite(buf, 1, used, f);
+    std::fclose(f);
+}
+
+}  // namespace tw

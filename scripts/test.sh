@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, then builds and runs every test twice: a normal build, and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+scripts/build.sh build -DTW_WERROR=ON
+ctest --test-dir build --output-on-failure --timeout 600
+scripts/build.sh build-asan -DTW_WERROR=ON -DTW_SANITIZE=ON -DTW_BENCHMARKS=OFF
+ctest --test-dir build-asan --output-on-failure --timeout 900
+echo "All tests passed in both builds."

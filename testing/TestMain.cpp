@@ -1,0 +1,31 @@
+// Test entry: makes a temporary directory, works inside it, removes it at
+// the end. Test files that need a QApplication create it themselves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "testing/TempDir.h"
+
+namespace tw::testing {
+namespace {
+std::filesystem::path g_workDir;
+}
+const std::filesystem::path& TestWorkDir() { return g_workDir; }
+}  // namespace tw::testing
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    ::testing::InitGoogleTest(&argc, argv);
+    std::string pattern = (fs::temp_directory_path() / "tonewright-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 2;
+    tw::testing::g_workDir = pattern;
+    const fs::path previous = fs::current_path();
+    fs::current_path(pattern);
+    const int result = RUN_ALL_TESTS();
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::remove_all(pattern, ignored);
+    return result;
+}
