@@ -11,7 +11,7 @@ namespace tw {
 // alignment requirement so that it can sit at an odd offset if ever needed.
 class U16LE {
 public:
-    constexpr U16LE() = default;
+    U16LE() = default;
     constexpr U16LE(std::uint16_t v) { set(v); }
     constexpr operator std::uint16_t() const {
         return static_cast<std::uint16_t>(bytes_[0] | (bytes_[1] << 8));
@@ -23,7 +23,7 @@ private:
         bytes_[0] = static_cast<std::uint8_t>(v & 0xFF);
         bytes_[1] = static_cast<std::uint8_t>(v >> 8);
     }
-    std::uint8_t bytes_[2] = {0, 0};
+    std::uint8_t bytes_[2];
 };
 static_assert(sizeof(U16LE) == 2 && alignof(U16LE) == 1);
 
@@ -150,7 +150,7 @@ struct PatchRecord {
 
 constexpr int kPatchRecordSize = 208;
 static_assert(sizeof(PatchRecord) == kPatchRecordSize);
-static_assert(std::is_trivially_copyable_v<PatchRecord> && std::is_standard_layout_v<PatchRecord>);
+static_assert(std::is_trivial_v<PatchRecord> && std::is_standard_layout_v<PatchRecord>);
 
 // Every offset is part of the native bank file format.
 #define TW_AT(field, offset) static_assert(offsetof(PatchRecord, field) == (offset), #field)

@@ -1,0 +1,34 @@
+#pragma once
+// Panels, captioned group boxes and labels: plain Qt widgets named for the
+// program, placed at absolute positions as the windows lay them out.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace tw::forms {
+
+class Panel : public QFrame {
+public:
+    Panel(QWidget* parent, const char* name) : QFrame(parent) {
+        setObjectName(name);
+        setFrameShape(QFrame::StyledPanel);
+    }
+};
+
+class GroupBox : public QGroupBox {
+public:
+    GroupBox(QWidget* parent, const char* name, const QString& caption) : QGroupBox(caption, parent) {
+        setObjectName(name);
+    }
+};
+
+class Label : public QLabel {
+public:
+    Label(QWidget* parent, const char* name, const QString& caption) : QLabel(caption, parent) {
+        setObjectName(name);
+    }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+};
+
+}  // namespace tw::forms

@@ -1,0 +1,36 @@
+#include "forms/EditBox.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace tw::forms {
+
+EditBox::EditBox(QWidget* parent, const char* name) : QLineEdit(parent) {
+    setObjectName(name);
+    connect(this, &QLineEdit::textChanged, this, [this] { Raise(OnChange, this); });
+    connect(this, &QLineEdit::textEdited, this, [this] { Raise(OnUserEdit, this); });
+}
+
+void EditBox::SetText(const QString& text) {
+    if (text != this->text()) setText(text);
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+    // Enter and Return both arrive as key code 13, as the handlers expect.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (OnKeyDown) OnKeyDown(this, enter ? kKeyEnter : event->key());
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    Raise(OnExit, this);
+}
+
+MaskEdit::MaskEdit(QWidget* parent, const char* name, int maxDigits) : EditBox(parent, name) {
+    setMaxLength(maxDigits);
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxDigits)), this));
+}
+
+}  // namespace tw::forms

@@ -1,0 +1,34 @@
+#pragma once
+// A single-line edit box. Its text changing, from code or from the user,
+// raises OnChange; OnUserEdit is raised only by the user's typing. OnKeyDown
+// reports each key pressed in it and OnExit the loss of focus.
+#include <QLineEdit>
+
+#include "forms/Events.h"
+
+namespace tw::forms {
+
+class EditBox : public QLineEdit {
+public:
+    EditBox(QWidget* parent, const char* name);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text);
+
+    NotifyEvent OnChange;
+    NotifyEvent OnUserEdit;
+    KeyEvent OnKeyDown;
+    NotifyEvent OnExit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// An edit box that takes up to maxDigits decimal digits.
+class MaskEdit : public EditBox {
+public:
+    MaskEdit(QWidget* parent, const char* name, int maxDigits);
+};
+
+}  // namespace tw::forms

@@ -1,0 +1,99 @@
+#include "forms/RadioGroup.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace tw::forms {
+
+RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption,
+                       const QStringList& items, int columns)
+    : QGroupBox(caption, parent), items_(items), grid_(new QGridLayout(this)), columns_(columns) {
+    setObjectName(name);
+    grid_->setContentsMargins(6, 2, 6, 2);
+    grid_->setSpacing(1);
+    Rebuild();
+}
+
+void RadioGroup::SetItems(const QStringList& items) {
+    items_ = items;
+    itemIndex_ = std::min(itemIndex_, static_cast<int>(items_.size()) - 1);
+    Rebuild();
+}
+
+void RadioGroup::AddItem(const QString& item) {
+    items_.append(item);
+    Rebuild();
+}
+
+void RadioGroup::DeleteItem(int index) {
+    if (index < 0 || index >= items_.size()) return;
+    items_.removeAt(index);
+    itemIndex_ = std::min(itemIndex_, static_cast<int>(items_.size()) - 1);
+    Rebuild();
+}
+
+void RadioGroup::SetColumns(int columns) {
+    columns_ = std::max(1, columns);
+    Rebuild();
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    index = std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    ShowSelection();
+    Raise(OnClick, this);
+}
+
+QRadioButton* RadioGroup::Button(int index) const {
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;
+}
+
+void RadioGroup::Rebuild() {
+    const int count = static_cast<int>(items_.size());
+    // Buttons are reused, and surplus ones deleted later: the list can change
+    // inside the handler of a click on one of them.
+    while (static_cast<int>(buttons_.size()) > count) {
+        QRadioButton* b = buttons_.back();
+        buttons_.pop_back();
+        grid_->removeWidget(b);
+        b->hide();
+        b->deleteLater();
+    }
+    while (static_cast<int>(buttons_.size()) < count) {
+        const int i = static_cast<int>(buttons_.size());
+        auto* b = new QRadioButton(this);
+        b->setAutoExclusive(false);  // the group keeps the one selection itself
+        connect(b, &QRadioButton::clicked, this, [this, i] { UserSelected(i); });
+        buttons_.push_back(b);
+    }
+    const int rows = std::max(1, (count + columns_ - 1) / columns_);
+    for (int i = 0; i < count; ++i) {
+        QRadioButton* b = buttons_[static_cast<size_t>(i)];
+        b->setText(items_[i]);
+        grid_->removeWidget(b);
+        grid_->addWidget(b, i % rows, i / rows);
+        b->show();
+    }
+    ShowSelection();
+}
+
+void RadioGroup::ShowSelection() {
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+        const QSignalBlocker quiet(buttons_[static_cast<size_t>(i)]);
+        buttons_[static_cast<size_t>(i)]->setChecked(i == itemIndex_);
+    }
+}
+
+void RadioGroup::UserSelected(int index) {
+    const bool changed = index != itemIndex_;
+    itemIndex_ = index;
+    ShowSelection();  // a click on the selected item must not clear it
+    if (!changed) return;
+    Raise(OnClick, this);
+    Raise(OnUserClick, this);
+}
+
+}  // namespace tw::forms

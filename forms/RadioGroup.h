@@ -1,0 +1,54 @@
+#pragma once
+// A captioned group of radio items laid out in columns. Selecting an item from
+// code raises OnClick when the index changes, as a user's click does; a value
+// beyond the last item selects the last item. OnUserClick is raised only by
+// the user's clicks.
+#include <QGroupBox>
+#include <QStringList>
+#include <vector>
+
+#include "forms/Events.h"
+
+class QRadioButton;
+class QGridLayout;
+
+namespace tw::forms {
+
+class RadioGroup : public QGroupBox {
+public:
+    RadioGroup(QWidget* parent, const char* name, const QString& caption,
+               const QStringList& items = {}, int columns = 1);
+
+    const QStringList& Items() const { return items_; }
+    void SetItems(const QStringList& items);
+    void AddItem(const QString& item);
+    // Removing the selected item moves the selection to the new last item
+    // without raising OnClick.
+    void DeleteItem(int index);
+    int IndexOfItem(const QString& item) const { return static_cast<int>(items_.indexOf(item)); }
+
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+
+    // The radio button of an item, for tests that click it as a user would.
+    QRadioButton* Button(int index) const;
+
+    NotifyEvent OnClick;
+    NotifyEvent OnUserClick;
+
+private:
+    void Rebuild();
+    void ShowSelection();
+    void UserSelected(int index);
+
+    QStringList items_;
+    std::vector<QRadioButton*> buttons_;
+    QGridLayout* grid_;
+    int columns_;
+    int itemIndex_ = -1;
+};
+
+}  // namespace tw::forms

@@ -1,0 +1,34 @@
+#include "forms/TrackBar.h"
+
+#include <QSignalBlocker>
+
+namespace tw::forms {
+
+TrackBar::TrackBar(QWidget* parent, const char* name, Qt::Orientation orientation, int min, int max)
+    : QSlider(orientation, parent) {
+    setObjectName(name);
+    setRange(min, max);
+    if (orientation == Qt::Vertical) {
+        // Min at the top, and the Up key moves towards it.
+        setInvertedAppearance(true);
+        setInvertedControls(true);
+    }
+    connect(this, &QSlider::valueChanged, this, [this] { Raise(OnChange, this); });
+}
+
+void TrackBar::SetPosition(int position) {
+    const QSignalBlocker quiet(this);
+    setValue(position);  // QSlider clamps to its range
+}
+
+void TrackBar::SetHint(const QString& hint) {
+    hint_ = hint;
+    setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TrackBar::SetShowHint(bool show) {
+    showHint_ = show;
+    setToolTip(showHint_ ? hint_ : QString());
+}
+
+}  // namespace tw::forms

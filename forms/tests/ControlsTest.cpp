@@ -1,0 +1,154 @@
+// The event rules the editor relies on: which changes raise events and which
+// stay quiet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QWidget>
+#include <memory>
+
+#include "forms/Buttons.h"
+#include "forms/ComboBox.h"
+#include "forms/EditBox.h"
+#include "forms/RadioGroup.h"
+#include "forms/TrackBar.h"
+#include "forms/UpDown.h"
+#include "testing/QtApp.h"
+
+using namespace tw::forms;
+
+class ControlsTest : public ::testing::Test {
+protected:
+    QApplication& app = tw::testing::EnsureQtApp();
+    std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
+    int events = 0;
+    NotifyEvent count = [this](QObject*) { ++events; };
+};
+
+TEST_F(ControlsTest, TrackBarPositionFromCodeClampsQuietlyUserMoveRaisesChange) {
+    auto* bar = new TrackBar(parent.get(), "Bar", Qt::Vertical, 0, 7);
+    bar->OnChange = count;
+    bar->SetPosition(200);
+    EXPECT_EQ(bar->Position(), 7);
+    bar->SetPosition(-5);
+    EXPECT_EQ(bar->Position(), 0);
+    EXPECT_EQ(events, 0);
+    bar->setValue(3);  // what a drag or a key press does
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(bar->objectName(), "Bar");
+}
+
+TEST_F(ControlsTest, TrackBarKeepsItsHintWhenTooltipsAreOff) {
+    auto* bar = new TrackBar(parent.get(), "Bar", Qt::Horizontal, 0, 9);
+    bar->SetShowHint(false);
+    bar->SetHint("5");
+    EXPECT_EQ(bar->Hint(), "5");
+    EXPECT_TRUE(bar->toolTip().isEmpty());
+    bar->SetShowHint(true);
+    EXPECT_EQ(bar->toolTip(), "5");
+}
+
+TEST_F(ControlsTest, RadioGroupRaisesClickOnlyWhenTheIndexChanges) {
+    auto* group = new RadioGroup(parent.get(), "Group", "Mode", {"a", "b", "c"});
+    int user = 0;
+    group->OnClick = count;
+    group->OnUserClick = [&](QObject*) { ++user; };
+    group->SetItemIndex(1);
+    group->SetItemIndex(1);
+    EXPECT_EQ(events, 1);
+    group->SetItemIndex(9);  // beyond the end selects the last item
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_EQ(events, 2);
+    group->Button(0)->click();
+    EXPECT_EQ(group->ItemIndex(), 0);
+    EXPECT_EQ(events, 3);
+    EXPECT_EQ(user, 1);
+    group->Button(0)->click();  // the selected item stays selected, no event
+    EXPECT_TRUE(group->Button(0)->isChecked());
+    EXPECT_EQ(events, 3);
+}
+
+TEST_F(ControlsTest, RadioGroupDeletingTheSelectedItemMovesToTheNewLastQuietly) {
+    auto* group = new RadioGroup(parent.get(), "Group", "Mode", {"a", "b", "c", "d"});
+    group->SetItemIndex(3);
+    group->OnClick = count;
+    group->DeleteItem(group->IndexOfItem("d"));
+    EXPECT_EQ(group->Items().size(), 3);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(group->IndexOfItem("d"), -1);
+    group->AddItem("d");
+    EXPECT_EQ(group->IndexOfItem("d"), 3);
+}
+
+TEST_F(ControlsTest, EditBoxRaisesChangeOnlyWhenTheTextDiffers) {
+    auto* edit = new EditBox(parent.get(), "Edit");
+    int user = 0;
+    edit->OnChange = count;
+    edit->OnUserEdit = [&](QObject*) { ++user; };
+    edit->SetText("abc");
+    edit->SetText("abc");
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(user, 0);
+}
+
+TEST_F(ControlsTest, UpDownWrapsAndStepsTheAssociatedBox) {
+    auto* box = new MaskEdit(parent.get(), "Num", 2);
+    auto* arrows = new UpDown(parent.get(), "Arrows", box, 0, 99, true);
+    arrows->OnClick = count;
+    box->SetText("99");
+    arrows->Click(true);
+    EXPECT_EQ(box->Text(), "0");
+    arrows->Click(false);
+    EXPECT_EQ(box->Text(), "99");
+    EXPECT_EQ(events, 2);
+
+    auto* slotBox = new MaskEdit(parent.get(), "Slot", 1);
+    auto* noWrap = new UpDown(parent.get(), "NoWrap", slotBox, 1, 8, false);
+    slotBox->SetText("8");
+    noWrap->Click(true);
+    EXPECT_EQ(slotBox->Text(), "8");
+}
+
+TEST_F(ControlsTest, CheckBoxFromCodeRaisesClickButNotUserClick) {
+    auto* box = new CheckBox(parent.get(), "Check", "On");
+    int user = 0;
+    box->OnClick = count;
+    box->OnUserClick = [&](QObject*) { ++user; };
+    box->SetChecked(true);
+    box->SetChecked(true);
+    EXPECT_EQ(events, 1);
+    box->click();
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(user, 1);
+}
+
+TEST_F(ControlsTest, RadioButtonsAreExclusiveAndMayAllBeDeselected) {
+    auto* a = new RadioButton(parent.get(), "A", "None");
+    auto* b = new RadioButton(parent.get(), "B", "Trem");
+    a->OnClick = count;
+    b->OnClick = count;
+    a->SetChecked(true);
+    b->click();
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(b->Checked());
+    EXPECT_EQ(events, 2);
+    b->click();  // clicking the selected one keeps it selected
+    EXPECT_TRUE(b->Checked());
+    EXPECT_EQ(events, 2);
+    b->SetChecked(false);
+    EXPECT_FALSE(a->Checked() || b->Checked());
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(ControlsTest, ComboBoxSelectionFromCodeIsQuiet) {
+    auto* combo = new ComboBox(parent.get(), "Combo");
+    combo->OnChange = count;
+    combo->SetItems({"x", "y"});
+    combo->SetItemIndex(1);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    combo->SetItemIndex(7);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(events, 0);
+}
