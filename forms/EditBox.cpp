@@ -18,7 +18,7 @@ void EditBox::SetText(const QString& text) {
 void EditBox::keyPressEvent(QKeyEvent* event) {
     // Enter and Return both arrive as key code 13, as the handlers expect.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (OnKeyDown) OnKeyDown(this, enter ? kKeyEnter : event->key());
+    Raise(OnKeyDown, this, enter ? kKeyEnter : event->key());
     QLineEdit::keyPressEvent(event);
 }
 

@@ -13,9 +13,20 @@ using KeyEvent = std::function<void(QObject* sender, int key)>;
 // Key codes the handlers compare with.
 constexpr int kKeyEnter = 13;
 
-// Calls a handler if one is bound.
-inline void Raise(const NotifyEvent& handler, QObject* sender) {
-    if (handler) handler(sender);
+// Shows the exception being handled in the application's message box
+// (Application.cpp); the program then goes on.
+void ShowCurrentException();
+
+// Calls a handler if one is bound. An exception that escapes the handler is
+// shown here, before it can unwind through the window library's frames.
+template <typename Handler, typename... Args>
+void Raise(const Handler& handler, Args... args) {
+    if (!handler) return;
+    try {
+        handler(args...);
+    } catch (...) {
+        ShowCurrentException();
+    }
 }
 
 }  // namespace tw::forms

@@ -1,0 +1,60 @@
+#include "forms/Application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "forms/Events.h"
+#include "forms/Form.h"
+
+namespace tw::forms {
+
+namespace {
+QString g_title;
+bool g_terminated = false;
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+        return false;
+    }
+}
+
+const QString& Application::Title() { return g_title; }
+void Application::SetTitle(const QString& title) { g_title = title; }
+
+void Application::Run(Form& mainForm) {
+    // Only Terminate ends the loop; closing the last window does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mainForm.Show();
+    if (!g_terminated) QApplication::exec();
+    g_terminated = false;
+}
+
+void Application::Terminate() {
+    g_terminated = true;
+    QCoreApplication::exit(0);
+}
+
+bool Application::Terminated() { return g_terminated; }
+
+void Application::ShowException(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, g_title, message, QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Application::ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Application::ShowException(QStringLiteral("Unknown exception"));
+    }
+}
+
+}  // namespace tw::forms

@@ -1,0 +1,10 @@
+#pragma once
+// The windows' font: the desktop's own sans-serif font with its character
+// height in pixels, so that captions fit the pixel layout of the windows.
+#include <QFont>
+
+namespace tw::forms {
+
+QFont DesignFont(int pixelHeight);
+
+}  // namespace tw::forms

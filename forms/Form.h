@@ -1,0 +1,60 @@
+#pragma once
+// A top-level window. Controls go on its client area (Client()), below the
+// main menu if it has one. Shown normally with Show, or modally with
+// ShowModal, which runs a nested message loop until the modal result becomes
+// nonzero. Closing a modal form (the title bar's close button, Close) sets
+// the result to kModalCancel; the form is then hidden, which raises OnHide.
+#include <QMainWindow>
+#include <QString>
+
+#include "forms/Events.h"
+
+class QEventLoop;
+
+namespace tw::forms {
+
+constexpr int kModalOk = 1;
+constexpr int kModalCancel = 2;
+
+class Form : public QMainWindow {
+public:
+    explicit Form(const char* name);
+
+    QWidget* Client() const { return centralWidget(); }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Outer position and size (the desktop's frame included once it has one).
+    int Left() const { return frameGeometry().left(); }
+    int Top() const { return frameGeometry().top(); }
+    int Width() const { return frameGeometry().width(); }
+    int Height() const { return frameGeometry().height(); }
+    void SetBounds(int left, int top, int outerWidth, int outerHeight);
+    void SetPosition(int left, int top) { move(left, top); }
+
+    bool Visible() const { return isVisible(); }
+    void Show();
+    void Hide() { hide(); }
+    void Close() { close(); }
+    void BringToFront();
+
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result);
+
+    NotifyEvent OnShow;
+    NotifyEvent OnHide;
+    NotifyEvent OnClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int modalResult_ = 0;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace tw::forms

@@ -1,0 +1,133 @@
+// Timers, open-file dialogs, memos and menus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "forms/Form.h"
+#include "forms/Memo.h"
+#include "forms/Menu.h"
+#include "forms/OpenDialog.h"
+#include "forms/Timer.h"
+#include "testing/ModalDriver.h"
+#include "testing/QtApp.h"
+#include "testing/TempDir.h"
+
+using namespace tw::forms;
+using tw::testing::ModalDriver;
+
+class ShellControlsTest : public ::testing::Test {
+protected:
+    QApplication& app = tw::testing::EnsureQtApp();
+    std::unique_ptr<Form> form = std::make_unique<Form>("Main");
+};
+
+TEST_F(ShellControlsTest, TimerRunsFromCreationAndStopsWhenDisabled) {
+    auto* timer = new Timer(form.get(), "TimerProcess", 1);
+    EXPECT_TRUE(timer->Enabled());
+    EXPECT_EQ(timer->Interval(), 1);
+    QEventLoop loop;
+    QObject* sender = nullptr;
+    timer->OnTimer = [&](QObject* s) {
+        sender = s;
+        loop.quit();
+    };
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a stopped timer fails, not hangs
+    loop.exec();
+    EXPECT_EQ(sender, timer);
+    timer->SetEnabled(false);
+    EXPECT_FALSE(timer->Enabled());
+}
+
+struct FilterCase {
+    QString filter;
+    QStringList nameFilters;
+};
+
+class NameFiltersTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(NameFiltersTest, PairsBecomeDialogFilters) {
+    EXPECT_EQ(NameFilters(GetParam().filter), GetParam().nameFilters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, NameFiltersTest,
+    ::testing::Values(
+        FilterCase{"Quadraverb GT files|*.tnw|All files|*.*",
+                   {"Quadraverb GT files (*.tnw)", "All files (*)"}},
+        FilterCase{"Banks|*.bnk;*.ssx", {"Banks (*.bnk *.ssx)"}},
+        FilterCase{"Unpaired", {}}));
+
+class OpenDialogTest : public ShellControlsTest {
+protected:
+    std::filesystem::path folder = tw::testing::TestWorkDir() / "banks";
+    std::filesystem::path file = folder / "live.tnw";
+    OpenDialog* dialog = new OpenDialog(form.get(), "InternalOpenDialog");
+
+    void SetUp() override {
+        std::filesystem::create_directories(folder);
+        std::ofstream(file) << "bank";
+        dialog->SetFileName("*.tnw");
+        dialog->SetFilter("Quadraverb GT files|*.tnw|All files|*.*");
+        dialog->SetTitle("Sysex File To Open");
+    }
+    void TearDown() override { std::filesystem::current_path(tw::testing::TestWorkDir()); }
+};
+
+TEST_F(OpenDialogTest, ChoosingAFileMakesItsFolderTheCurrentDirectory) {
+    QString title;
+    ModalDriver user([&](QWidget* modal) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(fileDialog, nullptr);
+        title = fileDialog->windowTitle();
+        fileDialog->selectFile(QString::fromStdString(file.string()));
+        fileDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+    });
+    ASSERT_TRUE(dialog->Execute());
+    EXPECT_EQ(title, "Sysex File To Open");
+    EXPECT_EQ(dialog->FileName().toStdString(), file.string());
+    EXPECT_EQ(std::filesystem::current_path(), folder);
+}
+
+TEST_F(OpenDialogTest, CancellingChangesNothing) {
+    ModalDriver user([](QWidget* modal) { modal->close(); });
+    EXPECT_FALSE(dialog->Execute());
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(dialog->FileName(), "*.tnw");
+    EXPECT_EQ(std::filesystem::current_path(), tw::testing::TestWorkDir());
+}
+
+TEST_F(ShellControlsTest, MemoHoldsTheAppendedLinesInOrder) {
+    auto* memo = new Memo(form->Client(), "MemoLog");
+    EXPECT_TRUE(memo->Lines().isEmpty());
+    memo->AddLine("Create");
+    memo->AddLine("");
+    memo->AddLine("TX : [0xF0] ");
+    EXPECT_EQ(memo->Lines(), (QStringList{"Create", "", "TX : [0xF0] "}));
+}
+
+TEST_F(ShellControlsTest, MenuItemClickRaisesOnlyWhileEnabled) {
+    auto* menu = new MainMenu(form.get(), "MainMenu1");
+    MenuItem* item = menu->AddMenu("Device", "Device")->AddItem("Open", "Open");
+    QObject* sender = nullptr;
+    int clicks = 0;
+    item->OnClick = [&](QObject* s) {
+        sender = s;
+        ++clicks;
+    };
+    item->SetEnabled(false);
+    item->Click();
+    EXPECT_EQ(clicks, 0);
+    item->SetEnabled(true);
+    item->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sender, item);
+    EXPECT_EQ(form->findChild<MenuItem*>("Open"), item);
+}

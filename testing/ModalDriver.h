@@ -1,0 +1,24 @@
+#pragma once
+// Drives a modal window from inside its own message loop, as a user would:
+// once a modal window is up, the action runs on it. Destroying the driver
+// stops it, so an action never outlives its test.
+#include <QTimer>
+#include <functional>
+
+class QWidget;
+
+namespace tw::testing {
+
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(QWidget* modal)> action);
+    // True once the action has run.
+    bool Done() const { return done_; }
+
+private:
+    std::function<void(QWidget*)> action_;
+    QTimer poll_;
+    bool done_ = false;
+};
+
+}  // namespace tw::testing
