@@ -1,0 +1,21 @@
+#pragma once
+// The About window: the program's icon, name and version.
+#include "forms/Buttons.h"
+#include "forms/Containers.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+
+class TFormAbout : public tw::forms::Form {
+public:
+    TFormAbout();
+
+    tw::forms::Image* Image1;
+    tw::forms::Label* LabelAbout1;
+    tw::forms::Label* LabelAbout2;
+    tw::forms::Button* ButtonAboutOk;
+
+    void FormShow(QObject* sender);
+    void ButtonAboutOkClick(QObject* sender);
+};
+
+extern TFormAbout* FormAbout;

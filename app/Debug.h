@@ -1,0 +1,31 @@
+#pragma once
+// The log window: the program's only trace. Every line the program or the
+// core writes is appended to MemoLog; the counter label shows the message
+// counters. It stays usable while hidden.
+#include <QString>
+#include <string_view>
+
+#include "common/Log.h"
+#include "forms/Containers.h"
+#include "forms/Form.h"
+#include "forms/Memo.h"
+
+class TFormDebug : public tw::forms::Form, public tw::LogSink {
+public:
+    // Installs itself as the log sink.
+    TFormDebug();
+    ~TFormDebug() override;
+
+    tw::forms::Panel* PanelDebug;
+    tw::forms::Label* LabelCounter;
+    tw::forms::Memo* MemoLog;
+
+    // Appends the text as a new last line, unchanged (bytes as Latin-1, one
+    // character each, as the patch names travel).
+    void LogLine(std::string_view text) override;
+    void SetCounterText(const QString& text);
+
+    void FormShow(QObject* sender);
+};
+
+extern TFormDebug* FormDebug;

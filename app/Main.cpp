@@ -1,0 +1,154 @@
+#include "app/Main.h"
+
+#include "app/About.h"
+#include "common/Log.h"
+#include "forms/Application.h"
+#include "forms/Font.h"
+#include "forms/Screen.h"
+
+using namespace tw::forms;
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+enum class On { Panel, Window };
+
+struct CommandButton {
+    Button* TMainForm::*control;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    const char* hint;
+    On parent;
+};
+
+// Hints are the window's own texts, blanks and all.
+const CommandButton kCommandButtons[] = {
+    {&TMainForm::QuadPatchRead, "QuadPatchRead", "Patch Read", 3, 517, 75,
+     "Read the currently selected patch from the Quadraverb", On::Panel},
+    {&TMainForm::QuadPatchWrite, "QuadPatchWrite", "Patch Write", 83, 517, 75,
+     "Write the currently selected patch to the Quadraverb", On::Panel},
+    {&TMainForm::QuadPatchLoad, "QuadPatchLoad", "Patch Load", 174, 517, 75,
+     "Read the currently selected patch from a file", On::Panel},
+    {&TMainForm::QuadPatchSave, "QuadPatchSave", "Patch Save", 254, 517, 75,
+     "Save the currently selected  patch to a file", On::Panel},
+    {&TMainForm::QuadPatchAudition, "QuadPatchAudition", "Audition Patch", 342, 525, 75,
+     "Send the currently selected patch to the Quadraverb edit buffer", On::Panel},
+    {&TMainForm::QuadProgWrite, "QuadProgWrite", "Prog Write", 48, 573, 75, "", On::Panel},
+    {&TMainForm::QuadMidiWrite, "QuadMidiWrite", "Midi Write", 128, 573, 75, "", On::Panel},
+    {&TMainForm::SysexBankLoad, "SysexBankLoad", "Sysex Bank Load", 552, 528, 105,
+     "Load an entire bank of 100 patches froma raw SysEx file", On::Panel},
+    {&TMainForm::RawQuadGtBankLoad, "RawQuadGtBankLoad", "QuadGT Bank Load", 552, 557, 105,
+     "Read the entire bank of 100 patches from  a Quadraverb bank file", On::Panel},
+    {&TMainForm::QuadBankRead, "QuadBankRead", "Bank Read", 2, 546, 75,
+     "Read the entire bank of 100 patches from the Quadraverb", On::Window},
+    {&TMainForm::QuadBankWrite, "QuadBankWrite", "Bank Write", 82, 546, 75,
+     "Write the entire bank of 100 patches to the Quadraverb", On::Window},
+    {&TMainForm::QuadBankLoad, "QuadBankLoad", "Bank Load", 173, 546, 75, "", On::Window},
+    {&TMainForm::QuadBankSave, "QuadBankSave", "Bank Save", 253, 546, 75, "", On::Window},
+};
+
+constexpr int kButtonHeight = 25;
+
+// The commands that need an open device; the menu's Open is their opposite.
+Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMainForm::QuadPatchWrite,
+                                               &TMainForm::QuadBankRead, &TMainForm::QuadBankWrite};
+
+}  // namespace
+
+TMainForm::TMainForm() : Form("MainForm") {
+    SetCaption("Tonewright");
+    setFont(DesignFont(11));
+    CreateMenus();
+    PanelQuad = new Panel(Client(), "PanelQuad");
+    PanelQuad->setGeometry(0, 0, 996, 601);
+    CreateCommandButtons();
+    CreateFileDialogs();
+    TimerProcess = new Timer(this, "TimerProcess", 100);
+    TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
+    TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
+    TimerMidiCounts->OnTimer = [this](QObject* sender) { TimerMidiCountsTimer(sender); };
+    OnClose = [this](QObject* sender) { FormClose(sender); };
+
+    // Centred on the primary display, whatever the design position.
+    SetBounds(0, 0, 1004, 661);
+    SetPosition(ScreenWidth() / 2 - Width() / 2, ScreenHeight() / 2 - Height() / 2);
+}
+
+void TMainForm::CreateMenus() {
+    MainMenu1 = new MainMenu(this, "MainMenu1");
+    MenuFile = MainMenu1->AddMenu("MenuFile", "File");
+    MenuFileExit = MenuFile->AddItem("MenuFileExit", "Exit");
+    MenuFileExit->OnClick = [this](QObject* sender) { MenuFileExitClick(sender); };
+    Device = MainMenu1->AddMenu("Device", "Device");
+    Open = Device->AddItem("Open", "Open");
+    Close = Device->AddItem("Close", "Close");
+    MenuHelp = MainMenu1->AddMenu("MenuHelp", "Help");
+    MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "About");
+    MenuHelpAbout->OnClick = [this](QObject* sender) { MenuHelpAboutClick(sender); };
+}
+
+void TMainForm::CreateCommandButtons() {
+    for (const CommandButton& b : kCommandButtons) {
+        QWidget* parent = b.parent == On::Panel ? static_cast<QWidget*>(PanelQuad) : Client();
+        Button* button = new Button(parent, b.name, b.caption, b.hint);
+        button->setGeometry(b.left, b.top, b.width, kButtonHeight);
+        this->*b.control = button;
+    }
+    // Nothing enables these two.
+    QuadPatchLoad->setEnabled(false);
+    QuadPatchSave->setEnabled(false);
+}
+
+void TMainForm::CreateFileDialogs() {
+    struct Dialog {
+        OpenDialog* TMainForm::*control;
+        const char* name;
+        const char* fileName;
+        const char* filter;
+    };
+    static const Dialog kDialogs[] = {
+        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", "*.tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
+        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", "*.ssx", "Raw SysEx files|*.ssx|All files|*.*"},
+        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", "*.bnk", "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+    };
+    for (const Dialog& d : kDialogs) {
+        auto* dialog = new OpenDialog(this, d.name);
+        dialog->SetFileName(d.fileName);
+        dialog->SetFilter(d.filter);
+        dialog->SetTitle("Sysex File To Open");
+        this->*d.control = dialog;
+    }
+}
+
+void TMainForm::Startup() {
+    tw::LogLine("Starting...");
+    DisableDeviceCommands();
+}
+
+void TMainForm::EnableDeviceCommands() {
+    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(true);
+    Open->SetEnabled(false);
+    Close->SetEnabled(true);
+}
+
+void TMainForm::DisableDeviceCommands() {
+    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(false);
+    Open->SetEnabled(true);
+    Close->SetEnabled(false);
+}
+
+void TMainForm::MenuFileExitClick(QObject*) { EndProgram(); }
+
+void TMainForm::FormClose(QObject*) { EndProgram(); }
+
+void TMainForm::EndProgram() { Application::Terminate(); }
+
+void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
+
+// The receive queue is served here once MIDI input exists.
+void TMainForm::TimerProcessTimer(QObject*) {}
+
+// The message counters are shown here once MIDI input exists.
+void TMainForm::TimerMidiCountsTimer(QObject*) {}

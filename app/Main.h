@@ -1,0 +1,68 @@
+#pragma once
+// The main window frame: its panel (where the editor lies), menus, command
+// buttons, file dialogs and timers, and the switching of the commands that
+// need an open MIDI device.
+#include "forms/Buttons.h"
+#include "forms/Containers.h"
+#include "forms/Form.h"
+#include "forms/Menu.h"
+#include "forms/OpenDialog.h"
+#include "forms/Timer.h"
+
+class TMainForm : public tw::forms::Form {
+public:
+    TMainForm();
+
+    tw::forms::MainMenu* MainMenu1;
+    tw::forms::Menu* MenuFile;
+    tw::forms::MenuItem* MenuFileExit;
+    tw::forms::Menu* Device;
+    tw::forms::MenuItem* Open;
+    tw::forms::MenuItem* Close;
+    tw::forms::Menu* MenuHelp;
+    tw::forms::MenuItem* MenuHelpAbout;
+
+    tw::forms::Panel* PanelQuad;
+
+    tw::forms::Button* QuadPatchRead;
+    tw::forms::Button* QuadPatchWrite;
+    tw::forms::Button* QuadPatchLoad;
+    tw::forms::Button* QuadPatchSave;
+    tw::forms::Button* QuadPatchAudition;
+    tw::forms::Button* QuadProgWrite;
+    tw::forms::Button* QuadMidiWrite;
+    tw::forms::Button* SysexBankLoad;
+    tw::forms::Button* RawQuadGtBankLoad;
+    tw::forms::Button* QuadBankRead;
+    tw::forms::Button* QuadBankWrite;
+    tw::forms::Button* QuadBankLoad;
+    tw::forms::Button* QuadBankSave;
+
+    tw::forms::OpenDialog* InternalOpenDialog;
+    tw::forms::OpenDialog* SysexOpenDialog;
+    tw::forms::OpenDialog* QuadGtOpenDialog;
+
+    tw::forms::Timer* TimerProcess;
+    tw::forms::Timer* TimerMidiCounts;
+
+    // Brings the bank, the devices and the window into their first state;
+    // called once, after every window exists.
+    void Startup();
+    void EnableDeviceCommands();
+    void DisableDeviceCommands();
+
+    void MenuFileExitClick(QObject* sender);
+    void FormClose(QObject* sender);
+    void MenuHelpAboutClick(QObject* sender);
+    void TimerProcessTimer(QObject* sender);
+    void TimerMidiCountsTimer(QObject* sender);
+
+private:
+    void CreateCommandButtons();
+    void CreateMenus();
+    void CreateFileDialogs();
+    // The end of the program, the same from File > Exit and the close button.
+    void EndProgram();
+};
+
+extern TMainForm* MainForm;

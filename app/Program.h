@@ -1,0 +1,13 @@
+#pragma once
+// The program entry's steps that tests share with main(): the application
+// settings and the creation of the windows in their order.
+
+// Title, product name and version, and the icon of every window.
+void SetupApplication();
+
+// Main window, log window, About window, error window: the first is the
+// application's main window, and the log window exists before the two that
+// write a line while they are created.
+void CreateForms();
+// Destroys the windows in the reverse order and clears their pointers.
+void FreeForms();

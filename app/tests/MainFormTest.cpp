@@ -1,0 +1,171 @@
+// The main window frame: placement, device commands, menus, timers, the end
+// of the program and the application settings.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "app/About.h"
+#include "app/Icon.h"
+#include "app/Main.h"
+#include "app/tests/AppFixture.h"
+#include "forms/Application.h"
+#include "forms/Screen.h"
+#include "testing/ModalDriver.h"
+
+using tw::forms::Application;
+using tw::testing::ModalDriver;
+
+using MainFormTest = AppFixture;
+
+TEST_F(MainFormTest, CentredOnThePrimaryScreen) {
+    EXPECT_EQ(MainForm->Width(), 1004);
+    EXPECT_EQ(MainForm->Height(), 661);
+    EXPECT_EQ(MainForm->Left(), tw::forms::ScreenWidth() / 2 - MainForm->Width() / 2);
+    EXPECT_EQ(MainForm->Top(), tw::forms::ScreenHeight() / 2 - MainForm->Height() / 2);
+    EXPECT_EQ(MainForm->Caption(), "Tonewright");
+}
+
+enum class DeviceOp { Enable, Disable };
+
+class DeviceCommandsTest : public AppFixture, public ::testing::WithParamInterface<DeviceOp> {};
+
+TEST_P(DeviceCommandsTest, SwitchTheSixControlsAndLeavePatchLoadSaveDisabled) {
+    const bool open = GetParam() == DeviceOp::Enable;
+    // Start from the opposite state so that every control has to change.
+    if (open) {
+        MainForm->DisableDeviceCommands();
+        MainForm->EnableDeviceCommands();
+    } else {
+        MainForm->EnableDeviceCommands();
+        MainForm->DisableDeviceCommands();
+    }
+    for (auto* button : {MainForm->QuadPatchRead, MainForm->QuadPatchWrite, MainForm->QuadBankRead,
+                         MainForm->QuadBankWrite})
+        EXPECT_EQ(button->isEnabled(), open) << button->objectName().toStdString();
+    EXPECT_EQ(MainForm->Open->Enabled(), !open);
+    EXPECT_EQ(MainForm->Close->Enabled(), open);
+    EXPECT_FALSE(MainForm->QuadPatchLoad->isEnabled());
+    EXPECT_FALSE(MainForm->QuadPatchSave->isEnabled());
+    for (auto* button : {MainForm->QuadPatchAudition, MainForm->QuadProgWrite, MainForm->QuadMidiWrite,
+                         MainForm->SysexBankLoad, MainForm->RawQuadGtBankLoad, MainForm->QuadBankLoad,
+                         MainForm->QuadBankSave})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ops, DeviceCommandsTest, ::testing::Values(DeviceOp::Enable, DeviceOp::Disable));
+
+TEST_F(MainFormTest, StartupLeavesNoDeviceOpen) {
+    MainForm->EnableDeviceCommands();
+    MainForm->Startup();
+    EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());
+    EXPECT_TRUE(MainForm->Open->Enabled());
+    EXPECT_FALSE(MainForm->Close->Enabled());
+}
+
+TEST_F(MainFormTest, BankButtonsLieOnTheWindowTheOthersOnThePanel) {
+    int onWindow = 0;
+    for (auto* button : MainForm->findChildren<tw::forms::Button*>()) {
+        if (button->parentWidget() == MainForm->Client()) {
+            ++onWindow;
+            EXPECT_TRUE(button->objectName().startsWith("QuadBank")) << button->objectName().toStdString();
+        } else {
+            EXPECT_EQ(button->parentWidget(), MainForm->PanelQuad) << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(onWindow, 4);
+    // Panel and window share their origin, so the window's stacking keeps the
+    // bank buttons over the bottom of the panel.
+    EXPECT_EQ(MainForm->PanelQuad->geometry(), QRect(0, 0, 996, 601));
+}
+
+TEST_F(MainFormTest, HintsKeepTheirBlanks) {
+    EXPECT_EQ(MainForm->QuadPatchSave->toolTip(), "Save the currently selected  patch to a file");
+    EXPECT_EQ(MainForm->RawQuadGtBankLoad->toolTip(),
+              "Read the entire bank of 100 patches from  a Quadraverb bank file");
+    EXPECT_TRUE(MainForm->QuadBankLoad->toolTip().isEmpty());
+}
+
+TEST_F(MainFormTest, FileDialogsShareTheirTitle) {
+    for (auto* dialog : {MainForm->InternalOpenDialog, MainForm->SysexOpenDialog, MainForm->QuadGtOpenDialog}) {
+        EXPECT_EQ(dialog->Title(), "Sysex File To Open");
+        EXPECT_TRUE(dialog->Filter().endsWith("|All files|*.*"));
+        EXPECT_TRUE(dialog->Filter().contains("|" + dialog->FileName() + "|"));
+    }
+}
+
+TEST_F(MainFormTest, TimersRunFromTheStart) {
+    EXPECT_TRUE(MainForm->TimerProcess->Enabled());
+    EXPECT_EQ(MainForm->TimerProcess->Interval(), 100);
+    EXPECT_TRUE(MainForm->TimerMidiCounts->Enabled());
+    EXPECT_EQ(MainForm->TimerMidiCounts->Interval(), 500);
+}
+
+TEST_F(MainFormTest, HelpAboutIsModalAndTheTimersKeepRunning) {
+    bool aboutUp = false;
+    bool tickedWhileUp = false;
+    ModalDriver user([&](QWidget* modal) {
+        aboutUp = modal == FormAbout;
+        // Dismiss at the next tick of the receive timer, proving it still runs.
+        QObject::connect(MainForm->TimerProcess, &QTimer::timeout, FormAbout->ButtonAboutOk, [&] {
+            tickedWhileUp = FormAbout->Visible();
+            FormAbout->ButtonAboutOk->click();
+        });
+    });
+    MainForm->MenuHelpAbout->Click();
+    EXPECT_TRUE(aboutUp);
+    EXPECT_TRUE(tickedWhileUp);
+    EXPECT_FALSE(FormAbout->Visible());
+}
+
+enum class EndBy { FileExit, CloseButton };
+
+class EndOfProgramTest : public AppFixture, public ::testing::WithParamInterface<EndBy> {};
+
+TEST_P(EndOfProgramTest, EndsTheMessageLoop) {
+    QTimer::singleShot(0, [] {
+        if (GetParam() == EndBy::FileExit)
+            MainForm->MenuFileExit->Click();
+        else
+            MainForm->close();
+    });
+    Application::Run(*MainForm);  // returns only when the loop ends
+    EXPECT_FALSE(Application::Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndOfProgramTest, ::testing::Values(EndBy::FileExit, EndBy::CloseButton));
+
+TEST_F(MainFormTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+    int ticks = 0;
+    MainForm->TimerProcess->OnTimer = [&](QObject*) {
+        if (++ticks == 1) throw std::runtime_error("Invalid floating point operation");
+        // Carry on ticking after the box has been dismissed.
+        if (ticks >= 3 && !QApplication::activeModalWidget()) Application::Terminate();
+    };
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalDriver user([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Application::Run(*MainForm);
+    EXPECT_EQ(title, "Tonewrighter");
+    EXPECT_EQ(text, "Invalid floating point operation");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_GE(ticks, 3);
+}
+
+TEST_F(MainFormTest, ApplicationSettings) {
+    EXPECT_EQ(Application::Title(), "Tonewrighter");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Tonewright");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.0");
+    const QImage icon = ProgramIcon();
+    EXPECT_EQ(icon.size(), QSize(128, 128));
+    EXPECT_EQ(icon.format(), QImage::Format_RGB888);
+    EXPECT_NE(icon.pixel(2, 2), icon.pixel(64, 52));  // a picture, not a blank square
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
