@@ -4,7 +4,15 @@
 
 namespace tw {
 
+namespace {
+bool g_enabled = true;
+}
+
+void SetHexDumpsEnabled(bool enabled) { g_enabled = enabled; }
+bool HexDumpsEnabled() { return g_enabled; }
+
 void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t count) {
+    if (!g_enabled) return;
     std::FILE* f = std::fopen(fileName, "w");
     if (!f) return;
     // One formatted buffer and one write: a bank decode dumps 200 times.

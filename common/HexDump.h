@@ -9,4 +9,9 @@ namespace tw {
 
 void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t count);
 
+// On by default. Measurements switch the dumps off to time the conversions
+// alone; while off, WriteHexDump touches no file.
+void SetHexDumpsEnabled(bool enabled);
+bool HexDumpsEnabled();
+
 }  // namespace tw

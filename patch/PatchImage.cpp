@@ -1,0 +1,78 @@
+#include "patch/PatchImage.h"
+
+#include "common/HexDump.h"
+#include "patch/PatchBank.h"
+#include "patch/PatchImageLayout.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::uint8_t kLastProgram = kBankSize - 1;
+
+// The record's bytes; its 16-bit fields are little-endian (U16LE).
+std::uint8_t* Bytes(PatchRecord& r) { return reinterpret_cast<std::uint8_t*>(&r); }
+const std::uint8_t* Bytes(const PatchRecord& r) {
+    return reinterpret_cast<const std::uint8_t*>(&r);
+}
+
+bool Applies(const Slot& s, std::uint32_t conditions) {
+    return conditions & (1u << static_cast<unsigned>(s.when));
+}
+
+std::uint8_t Mask(const Slot& s) { return static_cast<std::uint8_t>((1u << s.width) - 1); }
+
+}  // namespace
+
+int EncodePatchImage(std::uint8_t program, std::uint8_t* image) {
+    if (program > kLastProgram) return 1;
+    const PatchRecord& r = PatchBank[program];
+    const std::uint8_t* rec = Bytes(r);
+    const std::uint32_t conditions =
+        LayoutConditions(r.QuadConfig, r.EqMode == 1, r.DelayMode, r.PrePostEq != 0);
+
+    for (const Slot& s : PatchImageLayout()) {
+        if (s.decodeOnly || !Applies(s, conditions)) continue;
+        if (s.kind == SlotKind::Word) {
+            const int value = s.wide ? rec[s.field] | rec[s.field + 1] << 8 : rec[s.field];
+            PutU16Split(static_cast<std::uint16_t>(value), image, s.low, s.pos);
+            continue;
+        }
+        const std::uint8_t mask = Mask(s);
+        for (int i = 0; i < s.count; ++i) {
+            std::uint8_t& byte = image[s.pos + i * s.stride];
+            const unsigned value = (rec[s.field + i] + s.add) & mask;
+            byte = static_cast<std::uint8_t>((byte & ~(mask << s.shift)) | value << s.shift);
+        }
+    }
+    WriteHexDump("patch_outquadgt.txt", image, kPatchImageSize);
+    return 0;
+}
+
+int DecodePatchImage(std::uint8_t program, const std::uint8_t* image) {
+    if (program > kLastProgram) return 1;
+    WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+    PatchRecord& r = PatchBank[program];
+    std::uint8_t* rec = Bytes(r);
+    const std::uint32_t conditions =
+        LayoutConditions(image[68], image[124] >> 7, image[39], image[69] & 1);
+
+    for (const Slot& s : PatchImageLayout()) {
+        if (!Applies(s, conditions)) continue;
+        if (s.kind == SlotKind::Word) {
+            const std::uint16_t value = GetU16Split(image, s.low, s.pos);
+            rec[s.field] = static_cast<std::uint8_t>(value % 256);
+            if (s.wide) rec[s.field + 1] = static_cast<std::uint8_t>(value / 256);
+            continue;
+        }
+        const std::uint8_t mask = Mask(s);
+        for (int i = 0; i < s.count; ++i) {
+            const unsigned bits = (image[s.pos + i * s.stride] >> s.shift) & mask;
+            rec[s.field + i] = static_cast<std::uint8_t>(bits - s.add);
+        }
+    }
+    r.Name[kNameChars] = 0;
+    return 0;
+}
+
+}  // namespace tw
