@@ -1,0 +1,52 @@
+#pragma once
+// Every bar of the editor, described once: the handlers, the display and the
+// form are all driven from this table.
+#include <span>
+#include <string_view>
+
+#include "editor/BarTransforms.h"
+
+namespace tw::editor {
+
+// Which handler a bar's change event goes to.
+enum class BarEvent : unsigned char { None, QuadParamChange, BarChange };
+
+// Where a bar sits: its container, its top-left corner inside it and its
+// length along its orientation.
+struct BarPlace {
+    const char* container;
+    int left;
+    int top;
+    int length;
+};
+
+// The caption that names a bar on the form.
+struct BarLabel {
+    const char* name;
+    const char* caption;
+};
+
+struct BarDescriptor {
+    const char* name;
+    BarKind kind;
+    bool vertical;
+    int min;
+    int max;
+    int offset;            // added to the stored value in the text
+    const char* valueBox;  // nullptr when the bar has none
+    bool showHint;
+    BarEvent event;
+    BarPlace place;
+    BarLabel label;  // name nullptr when the bar carries no label
+};
+
+std::span<const BarDescriptor> BarCatalogue();
+
+// nullptr when no bar has that name.
+const BarDescriptor* FindBar(std::string_view name);
+
+// The most characters any text of the bar takes, over its whole range:
+// the width its value box needs.
+int MaxTextLength(const BarDescriptor& bar);
+
+}  // namespace tw::editor

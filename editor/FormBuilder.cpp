@@ -1,0 +1,207 @@
+#include "editor/FormBuilder.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <QWidget>
+#include <string_view>
+
+#include "editor/BarCatalogue.h"
+#include "editor/FormTables.h"
+#include "forms/Buttons.h"
+#include "forms/ComboBox.h"
+#include "forms/Containers.h"
+#include "forms/EditBox.h"
+#include "forms/RadioGroup.h"
+#include "forms/TrackBar.h"
+#include "forms/UpDown.h"
+#include "patch/PatchRecord.h"
+
+namespace tw::editor {
+namespace {
+
+constexpr int kFontPixels = 11;     // the form's 8-point font
+constexpr int kBarThickness = 14;   // across a bar
+constexpr int kHorizontalBarHeight = 18;
+constexpr int kBoxHeight = 16;
+constexpr int kLabelHeight = 14;
+constexpr int kLabelWidth = 60;     // centred under a column; wide enough for every caption
+
+QWidget* Find(QWidget* panel, const char* name) {
+    if (std::string_view(name) == kEditorPanel) return panel;
+    QWidget* found = panel->findChild<QWidget*>(QLatin1String(name));
+    Q_ASSERT_X(found, "BuildEditorForm", name);
+    return found;
+}
+
+void Place(QWidget* widget, const Rect& r) { widget->setGeometry(r.left, r.top, r.width, r.height); }
+
+// The panel's own font belongs to the window; what the editor puts straight
+// on the panel takes the form's small font, and their contents inherit it.
+void UseFormFont(QWidget* widget) {
+    QFont font = widget->parentWidget()->font();
+    font.setPixelSize(kFontPixels);
+    widget->setFont(font);
+}
+
+void BuildContainers(QWidget* panel) {
+    for (const ContainerDescriptor& c : Containers()) {
+        QWidget* parent = Find(panel, c.parent);
+        QWidget* container = c.caption
+            ? static_cast<QWidget*>(new forms::GroupBox(parent, c.name, QString::fromLatin1(c.caption)))
+            : static_cast<QWidget*>(new forms::Panel(parent, c.name));
+        Place(container, c.rect);
+        if (parent == panel) UseFormFont(container);
+    }
+}
+
+void BuildRadioGroups(QWidget* panel) {
+    for (const RadioGroupDescriptor& g : RadioGroups()) {
+        QStringList items;
+        for (const char* item : g.items) items << QString::fromLatin1(item);
+        auto* group = new forms::RadioGroup(Find(panel, g.parent), g.name, QString::fromLatin1(g.caption),
+                                            items, g.columns);
+        Place(group, g.rect);
+        if (group->parentWidget() == panel) UseFormFont(group);
+    }
+}
+
+// A vertical bar's column: the bar, its value box beside it, its label under
+// both. A horizontal bar carries its label above and its box at its right
+// end, or under its middle where the EQ bands stand too close for that.
+void BuildBar(QWidget* panel, const BarDescriptor& d) {
+    QWidget* parent = Find(panel, d.place.container);
+    const BarPlace& at = d.place;
+    auto* bar = new forms::TrackBar(parent, d.name, d.vertical ? Qt::Vertical : Qt::Horizontal, d.min, d.max);
+    bar->SetShowHint(d.showHint);
+    if (d.vertical) {
+        bar->setGeometry(at.left, at.top, kBarThickness, at.length);
+    } else {
+        bar->setGeometry(at.left, at.top, at.length, kHorizontalBarHeight);
+    }
+
+    int boxWidth = 0;
+    if (d.valueBox) {
+        auto* box = new forms::EditBox(parent, d.valueBox);
+        box->setFrame(false);
+        box->setAlignment(Qt::AlignCenter);
+        const QFontMetrics metrics(parent->font());
+        boxWidth = metrics.horizontalAdvance(QString(MaxTextLength(d), QLatin1Char('0'))) + 6;
+        const bool under = d.kind == BarKind::Direct || d.kind == BarKind::Direct16;
+        if (d.vertical) {
+            box->setGeometry(at.left + kBarThickness + 1, at.top + (at.length - kBoxHeight) / 2, boxWidth, kBoxHeight);
+        } else if (under) {
+            box->setGeometry(at.left + (at.length - boxWidth) / 2, at.top + kHorizontalBarHeight + 1, boxWidth,
+                             kBoxHeight);
+        } else {
+            box->setGeometry(at.left + at.length + 2, at.top + 1, boxWidth, kBoxHeight);
+        }
+    }
+
+    if (d.label.name) {
+        auto* label = new forms::Label(parent, d.label.name, QString::fromLatin1(d.label.caption));
+        if (d.vertical) {
+            const int centre = at.left + (kBarThickness + (boxWidth ? boxWidth + 1 : 0)) / 2;
+            label->setAlignment(Qt::AlignCenter);
+            label->setGeometry(centre - kLabelWidth / 2, at.top + at.length + 2, kLabelWidth, kLabelHeight);
+        } else {
+            label->setGeometry(at.left, at.top - kLabelHeight - 1, at.length, kLabelHeight);
+        }
+    }
+}
+
+forms::Label* AddLabel(QWidget* parent, const char* name, const char* caption, const Rect& r) {
+    auto* label = new forms::Label(parent, name, QString::fromLatin1(caption));
+    Place(label, r);
+    return label;
+}
+
+// A number box with its up-down; the up-down's first position puts the
+// box's first number in.
+void AddNumberBox(QWidget* parent, const char* name, int digits, const char* upDownName, int min, int max,
+                  bool wrap, const Rect& r) {
+    auto* box = new forms::MaskEdit(parent, name, digits);
+    Place(box, r);
+    auto* upDown = new forms::UpDown(parent, upDownName, box, min, max, wrap);
+    upDown->setGeometry(r.left + r.width, r.top, 16, r.height);
+    upDown->SetPosition(min);
+}
+
+void AddCheckBox(QWidget* panel, const char* container, const char* name, const char* caption) {
+    auto* box = new forms::CheckBox(Find(panel, container), name, QString::fromLatin1(caption));
+    box->setGeometry(8, 16, 70, 18);
+}
+
+// "Pre" under the left end of a horizontal mix bar, "Post" under its right end.
+void AddPrePost(QWidget* panel, const char* barName) {
+    const QWidget* bar = Find(panel, barName);
+    QWidget* parent = bar->parentWidget();
+    const QRect r = bar->geometry();
+    const QString name = QString::fromLatin1(barName);
+    auto* pre = new forms::Label(parent, (name + QStringLiteral("Pre")).toLatin1().constData(), QStringLiteral("Pre"));
+    pre->setGeometry(r.left(), r.bottom() + 1, 30, kLabelHeight);
+    auto* post = new forms::Label(parent, (name + QStringLiteral("Post")).toLatin1().constData(), QStringLiteral("Post"));
+    post->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    post->setGeometry(r.right() - 30, r.bottom() + 1, 31, kLabelHeight);
+}
+
+void BuildOtherControls(QWidget* panel) {
+    // Patch selection and name, above the sections
+    UseFormFont(AddLabel(panel, "LabelQuadPatch", "Patch Number", {4, 10, 78, 16}));
+    AddNumberBox(panel, "QuadPatchNum", 2, "UpDownQuadPatch", 0, 99, true, {84, 7, 26, 22});
+    auto* name = new forms::EditBox(panel, "EditQuadPatchName");
+    QFont nameFont(QStringLiteral("Courier New"));
+    nameFont.setStyleHint(QFont::TypeWriter);
+    nameFont.setBold(true);
+    nameFont.setPixelSize(16);
+    name->setFont(nameFont);
+    QPalette red = name->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    name->setPalette(red);
+    name->setToolTip(QStringLiteral("The name of the currently selected patch"));
+    name->setGeometry(134, 5, 200, 26);
+
+    AddCheckBox(panel, "Bass", "BassBoost", "Boost");
+    AddCheckBox(panel, "EffectLoop", "EffectLoopIn", "On");
+    AddCheckBox(panel, "ReverbGate", "ReverbGateOn", "On");
+
+    QWidget* mod = Find(panel, "PanelQuadMod");
+    AddLabel(mod, "ModNumberLabel", "Mod Number", {8, 19, 76, kLabelHeight});
+    AddLabel(mod, "ModSourceLabel", "Source", {90, 19, 60, kLabelHeight});
+    AddLabel(mod, "ModTargetLabel", "Target", {162, 19, 90, kLabelHeight});
+    AddNumberBox(mod, "ModNumber", 1, "UpDown1", 1, kSlots, false, {8, 34, 22, 20});
+    AddNumberBox(mod, "ModSource", 3, "UpDownModSource", 0, 126, false, {90, 34, 34, 20});
+    auto* target = new forms::ComboBox(mod, "ModTarget");
+    target->setGeometry(162, 34, 92, 20);
+
+    QWidget* modType = Find(panel, "Panel1");
+    const char* const types[][2] = {{"MixModNone", "None"}, {"MixModTrem", "Trem"}, {"MixModPan", "Pan"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new forms::RadioButton(modType, types[i][0], QString::fromLatin1(types[i][1]));
+        button->setGeometry(4, 8 + 22 * i, 48, 18);
+    }
+
+    QWidget* tap = Find(panel, "DelayTap");
+    AddLabel(tap, "TapNumberLabel", "Number", {6, 17, 44, kLabelHeight});
+    AddNumberBox(tap, "TapNumber", 1, "UpDown2", 1, kSlots, false, {52, 14, 22, 20});
+
+    QWidget* resonator = Find(panel, "QuadResonator");
+    AddLabel(resonator, "ResNumberLabel", "Resonator Number", {8, 22, 100, 16});
+    AddNumberBox(resonator, "ResNumber", 1, "ResUpDown", 0, 99, true, {110, 20, 22, 20});
+
+    AddPrePost(panel, "ReverbInMix");
+    AddPrePost(panel, "ReverbPreMix");
+
+    // The MISC level is shown only by the configurations that have one.
+    Find(panel, "MixLeslieRingModReson")->hide();
+}
+
+}  // namespace
+
+void BuildEditorForm(QWidget* panel) {
+    BuildContainers(panel);
+    BuildRadioGroups(panel);
+    for (const BarDescriptor& bar : BarCatalogue()) BuildBar(panel, bar);
+    BuildOtherControls(panel);
+}
+
+}  // namespace tw::editor
