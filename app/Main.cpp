@@ -5,6 +5,7 @@
 #include "forms/Application.h"
 #include "forms/Font.h"
 #include "forms/Screen.h"
+#include "patch/PatchBank.h"
 
 using namespace tw::forms;
 
@@ -63,6 +64,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     CreateMenus();
     PanelQuad = new Panel(Client(), "PanelQuad");
     PanelQuad->setGeometry(0, 0, 996, 601);
+    Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad);
     CreateCommandButtons();
     CreateFileDialogs();
     TimerProcess = new Timer(this, "TimerProcess", 100);
@@ -124,7 +126,12 @@ void TMainForm::CreateFileDialogs() {
 
 void TMainForm::Startup() {
     tw::LogLine("Starting...");
+    Editor->UpDownQuadPatch->SetRange(0, 99);
+    Editor->EditQuadPatchName->SetText("---");
     DisableDeviceCommands();
+    tw::InitPatchBank();
+    Editor->FillModTargets();
+    if (const std::optional<int> n = Editor->CurrentPatch()) Editor->ShowPatch(*n);
 }
 
 void TMainForm::EnableDeviceCommands() {

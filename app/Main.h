@@ -2,6 +2,9 @@
 // The main window frame: its panel (where the editor lies), menus, command
 // buttons, file dialogs and timers, and the switching of the commands that
 // need an open MIDI device.
+#include <memory>
+
+#include "editor/QuadEditor.h"
 #include "forms/Buttons.h"
 #include "forms/Containers.h"
 #include "forms/Form.h"
@@ -23,6 +26,8 @@ public:
     tw::forms::MenuItem* MenuHelpAbout;
 
     tw::forms::Panel* PanelQuad;
+    // The patch editor: every editor control, on PanelQuad.
+    std::unique_ptr<tw::editor::QuadEditor> Editor;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;
