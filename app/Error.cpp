@@ -11,7 +11,10 @@ TFormError::TFormError() : Form("FormError") {
     SetCaption("FormError");
     setFont(DesignFont(11));
     LabelError = new Label(Client(), "LabelError", "LabelError");
-    LabelError->move(48, 24);
+    // The longest messages take two lines in the desktop's font.
+    LabelError->setGeometry(48, 24, 299, 72);
+    LabelError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelError->setWordWrap(true);
     ButtonOk = new Button(Client(), "ButtonOk", "Ok");
     ButtonOk->setGeometry(144, 104, 75, 25);
     ButtonOk->OnClick = [this](QObject* sender) { ButtonOkClick(sender); };
@@ -22,7 +25,6 @@ TFormError::TFormError() : Form("FormError") {
 
 void TFormError::ShowError(int code, const QString& text) {
     LabelError->SetCaption(QStringLiteral("Error [%1] ").arg(code) + text);
-    LabelError->adjustSize();
     ShowModal();
 }
 

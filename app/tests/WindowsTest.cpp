@@ -76,9 +76,13 @@ class ShowErrorTest : public AppFixture, public ::testing::WithParamInterface<st
 TEST_P(ShowErrorTest, ShowsCodeAndTextModallyAndReturnsWhenClosed) {
     const auto& [error, closeBy] = GetParam();
     QString shown;
+    bool fits = false;
     ModalDriver user([&](QWidget* modal) {
         EXPECT_EQ(modal, FormError);
         shown = FormError->LabelError->Caption();
+        fits = FormError->LabelError->heightForWidth(FormError->LabelError->width()) <=
+                   FormError->LabelError->height() &&
+               FormError->Client()->rect().contains(FormError->LabelError->geometry());
         if (closeBy == CloseBy::OkButton)
             FormError->ButtonOk->click();
         else
@@ -87,6 +91,7 @@ TEST_P(ShowErrorTest, ShowsCodeAndTextModallyAndReturnsWhenClosed) {
     FormError->ShowError(error.code, error.text);
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(shown, error.label);
+    EXPECT_TRUE(fits);
     EXPECT_EQ(FormError->ModalResult(), tw::forms::kModalOk);
     EXPECT_FALSE(FormError->Visible());
 }
@@ -96,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(ErrorCase{16, "reading bank file ", "Error [16] reading bank file "},
                                          ErrorCase{-5, "x", "Error [-5] x"},
                                          ErrorCase{0, "writing bank file ", "Error [0] writing bank file "},
-                                         ErrorCase{-2147483647 - 1, "opening Midi device",
-                                                   "Error [-2147483648] opening Midi device"}),
+                                         ErrorCase{-2147483647 - 1, "sending SYSEX data request to Midi output device",
+                                                   "Error [-2147483648] sending SYSEX data request to Midi "
+                                                   "output device"}),
                        ::testing::Values(CloseBy::OkButton, CloseBy::TitleBar)));
 
 TEST_F(WindowsTest, AboutShowsNameAndVersionEachTimeItOpens) {
