@@ -12,6 +12,5 @@ void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t c
 // On by default. Measurements switch the dumps off to time the conversions
 // alone; while off, WriteHexDump touches no file.
 void SetHexDumpsEnabled(bool enabled);
-bool HexDumpsEnabled();
 
 }  // namespace tw
