@@ -73,14 +73,19 @@ void QuadEditor::ShowDelaySection(int n) {
         ShowBarInverted16(DelayRight, DelayRightVal, p.DelayRight);
         ShowBarInverted(DelayRighFBack, DelayRightFBackVal, p.DelayRightFBack, 0);
     }
+    if (mode == 3) ShowTap(n);
+}
+
+// The tap that the tap number box names.
+void QuadEditor::ShowTap(int n) {
     const std::optional<int> tap = BoxNumber(TapNumber);
-    if (mode == 3 && tap) {
-        const int t = SlotIndex(*tap);
-        ShowBarInverted(TapDelay, TapDelayVal, p.TapDelay[t], 0);
-        ShowBarInverted(TapPan, TapPanVal, p.TapPan[t], 0);
-        ShowBarInverted(TapVol, TapVolVal, p.TapVol[t], 0);
-        ShowBarInverted(TapFeedback, TapFeedbackVal, p.TapFeedback[t], 0);
-    }
+    if (!tap) return;
+    const PatchRecord& p = PatchBank[n];
+    const int t = SlotIndex(*tap);
+    ShowBarInverted(TapDelay, TapDelayVal, p.TapDelay[t], 0);
+    ShowBarInverted(TapPan, TapPanVal, p.TapPan[t], 0);
+    ShowBarInverted(TapVol, TapVolVal, p.TapVol[t], 0);
+    ShowBarInverted(TapFeedback, TapFeedbackVal, p.TapFeedback[t], 0);
 }
 
 // The pitch area's values fall on either side of its log line: the pitch

@@ -11,7 +11,10 @@
 
 namespace tw::editor {
 
-QuadEditor::QuadEditor(QWidget* panel) : panel_(panel) { BindEvents(); }
+QuadEditor::QuadEditor(QWidget* panel) : panel_(panel) {
+    BindEvents();
+    BindUserEdits();
+}
 
 bool QuadEditor::Build() {
     BuildEditorForm(panel_);

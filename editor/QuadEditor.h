@@ -4,7 +4,9 @@
 // editing handlers. The record is the only store: the current patch is the
 // number in the patch number box, read whenever it is needed.
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "forms/Buttons.h"
 #include "forms/ComboBox.h"
@@ -19,6 +21,15 @@ struct PatchRecord;
 }
 
 namespace tw::editor {
+
+// One sender of QuadParamChange and what it changes in patch n, t being the
+// element of the tap that the tap number box names.
+struct ParamAction {
+    using Run = std::function<void(int n, int t)>;
+    QObject* sender;
+    Run run;
+    bool userOnly = false;  // bound to the user's own edits: showing a patch sets it too
+};
 
 class QuadEditor {
 public:
@@ -38,6 +49,7 @@ public:
     void ShowModSection(int n);
     void ShowPreampSection(int n);
     void ShowResonatorSection(int n);
+    void ShowTap(int n);
 
     // Puts the modulation target names into their list, once at start-up.
     void FillModTargets();
@@ -56,6 +68,7 @@ public:
     void DelayModeClick(QObject* sender);
     void ResNumberKeyDown(QObject* sender, int key);
     void ResNumberExit(QObject* sender);
+    void TapNumberChange(QObject* sender);
 
 private:
     template <typename T>
@@ -66,6 +79,8 @@ private:
     }
     bool Build();
     void BindEvents();
+    void BindUserEdits();
+    std::vector<ParamAction> ParamActions();
 
     // The configuration layout, one step per section. The pitch area's line
     // goes into the log between the values it comes before and after.
@@ -332,6 +347,9 @@ public:
     forms::EditBox* const Eq3Amp2Val = Control<forms::EditBox>("Eq3Amp2Val");
     forms::EditBox* const Eq3Amp3Val = Control<forms::EditBox>("Eq3Amp3Val");
     forms::EditBox* const EqQ2Val = Control<forms::EditBox>("EqQ2Val");
+
+private:
+    const std::vector<ParamAction> paramActions_ = ParamActions();  // after the controls it names
 };
 
 }  // namespace tw::editor

@@ -1,0 +1,36 @@
+#include "editor/ConfigLayout.h"
+
+#include <iterator>
+
+namespace tw::editor {
+namespace {
+
+using enum ReverbLayout;
+using Area = PitchArea;
+using Res = ResonatorLayout;
+
+constexpr ConfigLayout kLayouts[] = {
+    // reverb          delay   multitap   pitch area      pitch line               eq3     eq3Mode   eq5     graphic   resonator               master   mixPitch   misc        preampOut
+    {AllControls,    420,    false,     Area::Pitch,    "Redraw pitch",          true,   true,     false,  false,    Res::WithEqResonators,  true,    true,      nullptr,    true},  // Eq-Pitch-Delay-Reverb
+    {AllControls,    420,    false,     Area::Leslie,   "Redraw leslie",         false,  false,    false,  false,    Res::Hidden,            true,    false,     "Leslie",   true},  // Leslie-Delay-Reverb
+    {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  true,     Res::Hidden,            true,    false,     nullptr,    true},  // Graphic Eq-Delay
+    {Hidden,         420,    true,      Area::Pitch,    "Redraw pitch",          false,  false,    true,   false,    Res::WithEqResonators,  true,    true,      nullptr,    true},  // 5 Band Eq-Pitch-Delay
+    {WithoutInput1,  0,      false,     Area::Chorus,   "Redraw reverb chorus",  true,   false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    true},  // 3 Band Eq-Reverb
+    {AllControls,    420,    false,     Area::RingMod,  nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     "RingMod",  true},  // Ring Mod-Delay-Reverb
+    {AllControls,    660,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Shown,             true,    false,     "Reson.",   true},  // Resonator-Delay-Reverb
+    {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Hidden,            false,   false,     nullptr,    false},  // Sampling
+};
+
+// Any other value: only the rules that hold for every configuration but
+// the named ones apply.
+constexpr ConfigLayout kOtherLayout =
+    {Keep,           420,    false,     Area::Keep,     nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    true};
+
+}  // namespace
+
+const ConfigLayout& LayoutOf(int c) {
+    if (c < 0 || c >= static_cast<int>(std::size(kLayouts))) return kOtherLayout;
+    return kLayouts[c];
+}
+
+}  // namespace tw::editor
