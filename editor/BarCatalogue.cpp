@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 namespace tw::editor {
 namespace {
@@ -47,10 +46,10 @@ constexpr BarDescriptor kBars[] = {
     {"DelayLeftFBack",     Inverted,       V,     0,    99,  0, "DelayLeftFBackVal",       Hint,   Param, {"DelayNonTap", 45, 18, 106},          {"DelayLeftFBackLabel", "L FB"}},
     {"DelayRight",         Inverted16,     V,     1,    140, 0, "DelayRightVal",           Hint,   Param, {"DelayNonTap", 86, 18, 106},          {"DelayRightLabel", "R.Delay"}},
     {"DelayRighFBack",     Inverted,       V,     0,    99,  0, "DelayRightFBackVal",      Hint,   Param, {"DelayNonTap", 127, 18, 106},         {"DelayRightFBackLabel", "R FB"}},
-    {"TapDelay",           Inverted,       V,     0,    99,  0, "TapDelayVal",             Hint,   Param, {"DelayTap", 4, 40, 84},               {"TapDelayLabel", "Delay"}},
-    {"TapVol",             Inverted,       V,     0,    99,  0, "TapVolVal",               Hint,   Param, {"DelayTap", 37, 40, 84},              {"TapVolLabel", "Vol"}},
-    {"TapPan",             Inverted,       V,     0,    99,  0, "TapPanVal",               Hint,   Param, {"DelayTap", 70, 40, 84},              {"TapPanLabel", "Pan"}},
-    {"TapFeedback",        Inverted,       V,     0,    99,  0, "TapFeedbackVal",          Hint,   Param, {"DelayTap", 103, 40, 84},             {"TapFeedbackLabel", "FBack"}},
+    {"TapDelay",           Inverted,       V,     0,    99,  0, "TapDelayVal",             Hint,   Param, {"DelayTap", 3, 40, 84},               {"TapDelayLabel", "Delay"}},
+    {"TapVol",             Inverted,       V,     0,    99,  0, "TapVolVal",               Hint,   Param, {"DelayTap", 36, 40, 84},              {"TapVolLabel", "Vol"}},
+    {"TapPan",             Inverted,       V,     0,    99,  0, "TapPanVal",               Hint,   Param, {"DelayTap", 69, 40, 84},              {"TapPanLabel", "Pan"}},
+    {"TapFeedback",        Inverted,       V,     0,    99,  0, "TapFeedbackVal",          Hint,   Param, {"DelayTap", 102, 40, 84},             {"TapFeedbackLabel", "FBack"}},
     // Resonator
     {"ResTune",            Unbound,        H,     0,    60,  0, "ResTuneVal",              NoHint, NoEvent, {"QuadResonator", 8, 70, 150},       {"ResTuneLabel", "Tune"}},
     {"ResDecay",           Unbound,        H,     0,    99,  0, "ResDecayVal",             NoHint, NoEvent, {"QuadResonator", 8, 120, 150},      {"ResDecayLabel", "Decay"}},
@@ -127,16 +126,16 @@ const BarDescriptor* FindBar(std::string_view name) {
     return it == std::end(kBars) ? nullptr : it;
 }
 
-int MaxTextLength(const BarDescriptor& bar) {
-    std::size_t longest = 0;
+std::string LongestText(const BarDescriptor& bar) {
+    std::string longest;
     for (int p = bar.min; p <= bar.max; ++p) {
         // A bar bound to no field shows its position, if anything.
         const std::string text = bar.kind == Unbound
             ? std::to_string(p)
             : ReadText(bar.kind, p, ReadValue(bar.kind, bar.max, p), bar.offset);
-        longest = std::max(longest, text.size());
+        if (text.size() > longest.size()) longest = text;
     }
-    return static_cast<int>(longest);
+    return longest;
 }
 
 }  // namespace tw::editor

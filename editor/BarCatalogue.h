@@ -2,6 +2,7 @@
 // Every bar of the editor, described once: the handlers, the display and the
 // form are all driven from this table.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "editor/BarTransforms.h"
@@ -45,8 +46,8 @@ std::span<const BarDescriptor> BarCatalogue();
 // nullptr when no bar has that name.
 const BarDescriptor* FindBar(std::string_view name);
 
-// The most characters any text of the bar takes, over its whole range:
-// the width its value box needs.
-int MaxTextLength(const BarDescriptor& bar);
+// The longest text the bar's value box shows over the bar's whole range: what
+// the box must be wide enough for.
+std::string LongestText(const BarDescriptor& bar);
 
 }  // namespace tw::editor

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <string_view>
 
 #include "editor/BarCatalogue.h"
@@ -23,6 +24,7 @@ constexpr int kFontPixels = 11;     // the form's 8-point font
 constexpr int kBarThickness = 14;   // across a bar
 constexpr int kHorizontalBarHeight = 18;
 constexpr int kBoxHeight = 16;
+constexpr int kBoxMargins = 4;      // a frameless edit box's own margins
 constexpr int kLabelHeight = 14;
 constexpr int kLabelWidth = 60;     // centred under a column; wide enough for every caption
 
@@ -85,7 +87,7 @@ void BuildBar(QWidget* panel, const BarDescriptor& d) {
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         const QFontMetrics metrics(parent->font());
-        boxWidth = metrics.horizontalAdvance(QString(MaxTextLength(d), QLatin1Char('0'))) + 6;
+        boxWidth = metrics.horizontalAdvance(QString::fromStdString(LongestText(d))) + kBoxMargins;
         const bool under = d.kind == BarKind::Direct || d.kind == BarKind::Direct16;
         if (d.vertical) {
             box->setGeometry(at.left + kBarThickness + 1, at.top + (at.length - kBoxHeight) / 2, boxWidth, kBoxHeight);
@@ -100,9 +102,11 @@ void BuildBar(QWidget* panel, const BarDescriptor& d) {
     if (d.label.name) {
         auto* label = new forms::Label(parent, d.label.name, QString::fromLatin1(d.label.caption));
         if (d.vertical) {
+            // Centred under the column, and narrowed to stay inside the box.
             const int centre = at.left + (kBarThickness + (boxWidth ? boxWidth + 1 : 0)) / 2;
+            const int width = std::min({kLabelWidth, 2 * centre, 2 * (parent->width() - centre)});
             label->setAlignment(Qt::AlignCenter);
-            label->setGeometry(centre - kLabelWidth / 2, at.top + at.length + 2, kLabelWidth, kLabelHeight);
+            label->setGeometry(centre - width / 2, at.top + at.length + 2, width, kLabelHeight);
         } else {
             label->setGeometry(at.left, at.top - kLabelHeight - 1, at.length, kLabelHeight);
         }
