@@ -61,8 +61,8 @@ struct Slot {
     bool decodeOnly = false;
 };
 
-// Rows in image byte order; where two rows of one decode write the same
-// field, the later one stays.
+// Rows grouped by image bytes, applied in this order: where two rows of one
+// decode write the same field (bytes 10 and 120), the later one stays.
 std::span<const Slot> PatchImageLayout();
 
 }  // namespace tw
