@@ -42,6 +42,7 @@ void Place(QWidget* widget, const Rect& r) { widget->setGeometry(r.left, r.top, 
 void UseFormFont(QWidget* widget) {
     QFont font = widget->parentWidget()->font();
     font.setPixelSize(kFontPixels);
+    font.setStretch(QFont::SemiCondensed);
     widget->setFont(font);
 }
 
@@ -63,7 +64,13 @@ void BuildRadioGroups(QWidget* panel) {
         auto* group = new forms::RadioGroup(Find(panel, g.parent), g.name, QString::fromLatin1(g.caption),
                                             items, g.columns);
         Place(group, g.rect);
-        if (group->parentWidget() == panel) UseFormFont(group);
+        if (group->parentWidget() == panel) {
+            UseFormFont(group);
+            // The eight configuration names fit three to a row one pixel smaller.
+            QFont font = group->font();
+            font.setPixelSize(kFontPixels - 1);
+            group->setFont(font);
+        }
     }
 }
 

@@ -11,7 +11,7 @@ RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption
                        const QStringList& items, int columns)
     : QGroupBox(caption, parent), items_(items), grid_(new QGridLayout(this)), columns_(columns) {
     setObjectName(name);
-    grid_->setContentsMargins(6, 2, 6, 2);
+    grid_->setContentsMargins(4, 2, 1, 2);
     grid_->setSpacing(1);
     Rebuild();
 }

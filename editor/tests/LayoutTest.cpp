@@ -203,6 +203,7 @@ TEST_F(MixLayoutTest, ThePreampEqLevelIsCaptionedByThePrePostChoice) {
         PatchBank[2].PrePostEq = static_cast<std::uint8_t>(prePost);
         SelectPatch(editor, 2);
         EXPECT_EQ(editor.PreAmpEq->Caption(), caption) << prePost;
+        EXPECT_EQ(PatchBank[2].PrePostEq, prePost);  // a value beyond the list is shown, not stored
         EXPECT_TRUE(editor.MixPreampEq->isVisibleTo(panel.get()));
     }
 }
