@@ -140,6 +140,18 @@ TEST_F(PatchImageTest, EncodesFieldsIntoTheirBytes) {
     }
 }
 
+TEST(ImageWords, HighByteFirstAndSplit) {
+    Image image{};
+    PutU16BE(18000, image.data(), 9);
+    EXPECT_EQ(image[9], 0x46);
+    EXPECT_EQ(image[10], 0x50);
+    EXPECT_EQ(GetU16BE(image.data(), 9), 18000);
+    PutU16Split(0x0139, image.data(), 13, 24);
+    EXPECT_EQ(image[13], 0x39);
+    EXPECT_EQ(image[24], 0x01);
+    EXPECT_EQ(GetU16Split(image.data(), 13, 24), 0x0139);
+}
+
 TEST_F(PatchImageTest, ModAmpOffsetInEverySlot) {
     for (int k = 0; k < kSlots; ++k) {
         for (auto [amp, expected] : {std::pair{-99, 0}, {99, 198}, {0, 99}}) {
