@@ -13,6 +13,15 @@ namespace {
 
 using PatchSelectionTest = EditorFixture;
 
+// The selection's own lines; showing a patch logs its layout as well.
+std::vector<std::string> SelectionLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> selection;
+    for (const std::string& line : lines) {
+        if (line.starts_with("Quad Patch [") || line.starts_with("No patch shown")) selection.push_back(line);
+    }
+    return selection;
+}
+
 void PressKey(QWidget* widget, Qt::Key key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
@@ -21,7 +30,7 @@ void PressKey(QWidget* widget, Qt::Key key, const QString& text = {}) {
 TEST_F(PatchSelectionTest, EnterInThePatchNumberBoxLogsAndShowsThatPatch) {
     editor.QuadPatchNum->SetText("42");
     PressKey(editor.QuadPatchNum, Qt::Key_Return);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Quad Patch [42] selected"}));
+    EXPECT_EQ(SelectionLines(log.lines), (std::vector<std::string>{"Quad Patch [42] selected"}));
     EXPECT_EQ(editor.EditQuadPatchName->Text(), "Patch-42");
 }
 
@@ -37,7 +46,7 @@ TEST_F(PatchSelectionTest, APatchNumberBoxWithoutANumberShowsNoPatch) {
     editor.ShowPatch(5);
     editor.QuadPatchNum->SetText("");
     editor.QuadPatchNumExit(editor.QuadPatchNum);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Quad Patch [] selected",
+    EXPECT_EQ(SelectionLines(log.lines), (std::vector<std::string>{"Quad Patch [] selected",
                                                    "No patch shown: the patch number box holds no patch number"}));
     EXPECT_EQ(editor.EditQuadPatchName->Text(), "Patch-05");
 }
@@ -55,7 +64,7 @@ TEST_P(UpDownStep, ShowsTheNextPatchWrappingRound) {
     editor.QuadPatchNum->SetText(c.from);
     editor.UpDownQuadPatch->Click(c.up);
     EXPECT_EQ(editor.QuadPatchNum->Text(), c.to);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{std::string("Quad Patch [") + c.to + "] selected"}));
+    EXPECT_EQ(SelectionLines(log.lines), (std::vector<std::string>{std::string("Quad Patch [") + c.to + "] selected"}));
     EXPECT_EQ(editor.EditQuadPatchName->Text(), QString("Patch-%1").arg(c.to, 2, QLatin1Char('0')));
 }
 
@@ -68,7 +77,7 @@ TEST_F(PatchSelectionTest, TheResonatorUpDownShowsTheSamePatchAgain) {
     std::strcpy(reinterpret_cast<char*>(PatchBank[12].Name), "Renamed");
     editor.ResUpDown->Click(true);
     EXPECT_EQ(editor.QuadPatchNum->Text(), "12");
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Quad Patch [12] selected"}));
+    EXPECT_EQ(SelectionLines(log.lines), (std::vector<std::string>{"Quad Patch [12] selected"}));
     EXPECT_EQ(editor.EditQuadPatchName->Text(), "Renamed");
 }
 
