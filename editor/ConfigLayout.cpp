@@ -21,8 +21,8 @@ constexpr ConfigLayout kLayouts[] = {
     {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Hidden,            false,   false,     nullptr,    false},  // Sampling
 };
 
-// Any other value: only the rules that hold for every configuration but
-// the named ones apply.
+// Any other value: the reverb and pitch areas stay as they were, and every
+// rule that names the configurations it leaves out applies.
 constexpr ConfigLayout kOtherLayout =
     {Keep,           420,    false,     Area::Keep,     nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    true};
 

@@ -112,7 +112,7 @@ std::vector<ParamAction> QuadEditor::ParamActions() {
              if (const std::optional<int> s = slot()) ReadBarSigned(ModAmp, ModAmpVal, PatchBank[n].ModAmp[*s]);
          }},
 
-        // bar                  read routine           field              value box
+        // The bars: each reads its position into its field and its value box.
         Bar(PreComp, ReadBarInverted, &P::PreComp, PreCompVal),
         Bar(PreOd, ReadBarInverted, &P::PreOd, PreOdVal),
         Bar(PreDist, ReadBarInverted, &P::PreDist, PreDistVal),
