@@ -12,6 +12,7 @@
 #include "forms/ComboBox.h"
 #include "forms/Containers.h"
 #include "forms/EditBox.h"
+#include "forms/Font.h"
 #include "forms/RadioGroup.h"
 #include "forms/TrackBar.h"
 #include "forms/UpDown.h"
@@ -39,12 +40,7 @@ void Place(QWidget* widget, const Rect& r) { widget->setGeometry(r.left, r.top, 
 
 // The panel's own font belongs to the window; what the editor puts straight
 // on the panel takes the form's small font, and their contents inherit it.
-void UseFormFont(QWidget* widget) {
-    QFont font = widget->parentWidget()->font();
-    font.setPixelSize(kFontPixels);
-    font.setStretch(QFont::SemiCondensed);
-    widget->setFont(font);
-}
+void UseFormFont(QWidget* widget) { widget->setFont(forms::DesignFont(kFontPixels)); }
 
 void BuildContainers(QWidget* panel) {
     for (const ContainerDescriptor& c : Containers()) {

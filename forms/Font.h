@@ -1,6 +1,7 @@
 #pragma once
-// The windows' font: the desktop's own sans-serif font with its character
-// height in pixels, so that captions fit the pixel layout of the windows.
+// The windows' font: the desktop's own sans-serif font, semi-condensed, with
+// its character height in pixels, so that captions fit the pixel layout of
+// the windows.
 #include <QFont>
 
 namespace tw::forms {
