@@ -1,6 +1,7 @@
 #include "testing/ModalDriver.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tw::testing {
@@ -16,5 +17,15 @@ ModalDriver::ModalDriver(std::function<void(QWidget* modal)> action) : action_(s
     });
     poll_.start();
 }
+
+MessageBoxReader::MessageBoxReader()
+    : driver_([this](QWidget* modal) {
+          auto* box = qobject_cast<QMessageBox*>(modal);
+          if (!box) return;  // the test's expectations on the texts then fail
+          title = box->windowTitle();
+          text = box->text();
+          icon = box->icon();
+          box->button(QMessageBox::Ok)->click();
+      }) {}
 
 }  // namespace tw::testing

@@ -2,6 +2,8 @@
 // Drives a modal window from inside its own message loop, as a user would:
 // once a modal window is up, the action runs on it. Destroying the driver
 // stops it, so an action never outlives its test.
+#include <QMessageBox>
+#include <QString>
 #include <QTimer>
 #include <functional>
 
@@ -19,6 +21,20 @@ private:
     std::function<void(QWidget*)> action_;
     QTimer poll_;
     bool done_ = false;
+};
+
+// Reads the message box that comes up and presses its Ok button.
+class MessageBoxReader {
+public:
+    MessageBoxReader();
+    bool Done() const { return driver_.Done(); }
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+private:
+    ModalDriver driver_;
 };
 
 }  // namespace tw::testing

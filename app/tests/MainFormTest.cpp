@@ -14,6 +14,7 @@
 #include "testing/ModalDriver.h"
 
 using tw::forms::Application;
+using tw::testing::MessageBoxReader;
 using tw::testing::ModalDriver;
 
 using MainFormTest = AppFixture;
@@ -142,20 +143,11 @@ TEST_F(MainFormTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
         // Carry on ticking after the box has been dismissed.
         if (ticks >= 3 && !QApplication::activeModalWidget()) Application::Terminate();
     };
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalDriver user([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
+    MessageBoxReader user;
     Application::Run(*MainForm);
-    EXPECT_EQ(title, "Tonewrighter");
-    EXPECT_EQ(text, "Invalid floating point operation");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(user.title, "Tonewrighter");
+    EXPECT_EQ(user.text, "Invalid floating point operation");
+    EXPECT_EQ(user.icon, QMessageBox::Critical);
     EXPECT_GE(ticks, 3);
 }
 

@@ -18,6 +18,7 @@
 #include "testing/QtApp.h"
 
 using namespace tw::forms;
+using tw::testing::MessageBoxReader;
 using tw::testing::ModalDriver;
 
 class FormTest : public ::testing::Test {
@@ -110,21 +111,12 @@ class HandlerExceptionTest : public FormTest, public ::testing::WithParamInterfa
 TEST_P(HandlerExceptionTest, IsShownInAnErrorBoxAndTheProgramGoesOn) {
     Application::SetTitle("Tonewrighter");
     ok->OnClick = [](QObject*) { GetParam().raise(); };
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalDriver user([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
+    MessageBoxReader user;
     ok->click();
     EXPECT_TRUE(user.Done());
-    EXPECT_EQ(title, "Tonewrighter");
-    EXPECT_EQ(text, GetParam().message);
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(user.title, "Tonewrighter");
+    EXPECT_EQ(user.text, GetParam().message);
+    EXPECT_EQ(user.icon, QMessageBox::Critical);
     // The program goes on: the next click is handled as usual.
     bool handled = false;
     ok->OnClick = [&](QObject*) { handled = true; };
