@@ -1,5 +1,7 @@
 #include "app/Debug.h"
 
+#include <QThread>
+
 #include "forms/Font.h"
 #include "forms/Screen.h"
 
@@ -29,7 +31,30 @@ TFormDebug::~TFormDebug() {
 }
 
 void TFormDebug::LogLine(std::string_view text) {
-    MemoLog->AddLine(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const bool windowThread = QThread::currentThread() == thread();
+    {
+        const std::lock_guard lock(pendingMutex_);
+        pending_.emplace_back(text);
+        if (!windowThread) {
+            if (appendPosted_) return;
+            appendPosted_ = true;
+        }
+    }
+    if (windowThread)
+        AppendPending();
+    else
+        QMetaObject::invokeMethod(this, [this] { AppendPending(); }, Qt::QueuedConnection);
+}
+
+void TFormDebug::AppendPending() {
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(pendingMutex_);
+        lines.swap(pending_);
+        appendPosted_ = false;
+    }
+    for (const std::string& line : lines)
+        MemoLog->AddLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 void TFormDebug::SetCounterText(const QString& text) { LabelCounter->SetCaption(text); }

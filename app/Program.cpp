@@ -8,7 +8,24 @@
 #include "app/Icon.h"
 #include "app/Main.h"
 #include "app/Version.h"
+#include "common/Display.h"
 #include "forms/Application.h"
+
+namespace {
+
+// The windows as the core's display: patches on the main window's editor,
+// errors in the error window.
+class WindowDisplay : public tw::Display {
+public:
+    void ShowPatch(int n) override { MainForm->Editor->ShowPatch(n); }
+    void ShowError(int code, std::string_view text) override {
+        FormError->ShowError(code, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
+};
+
+WindowDisplay g_windowDisplay;
+
+}  // namespace
 
 void SetupApplication() {
     QCoreApplication::setApplicationName(kProductName);
@@ -22,9 +39,11 @@ void CreateForms() {
     FormDebug = new TFormDebug;
     FormAbout = new TFormAbout;
     FormError = new TFormError;
+    tw::SetDisplay(&g_windowDisplay);
 }
 
 void FreeForms() {
+    tw::SetDisplay(nullptr);
     delete FormError;
     FormError = nullptr;
     delete FormAbout;

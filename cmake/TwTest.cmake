@@ -1,7 +1,11 @@
 # tw_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One test executable, run by CTest in a temporary working directory (the
 # shared test main makes and removes it), with windows offscreen.
+# Nothing when the tests are not built (TW_TESTS off).
 function(tw_add_test name)
+    if(NOT TW_TESTS)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} tw_test_main)

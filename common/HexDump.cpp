@@ -1,5 +1,6 @@
 #include "common/HexDump.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -7,8 +8,30 @@
 namespace tw {
 
 namespace {
-bool g_enabled = true;
+
+std::atomic<bool> g_enabled = true;
+
+// Writes the dump into an open file from its start; false when a write fails.
+bool WriteDigits(std::FILE* f, const std::uint8_t* bytes, std::size_t count) {
+    // One formatted buffer and one write: a bank decode dumps 200 times.
+    static const char digits[] = "0123456789ABCDEF";
+    char buf[3 * 512];
+    std::size_t used = 0;
+    bool ok = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        buf[used++] = digits[bytes[i] >> 4];
+        buf[used++] = digits[bytes[i] & 0xF];
+        buf[used++] = ' ';
+        if (used == sizeof buf) {
+            ok = std::fwrite(buf, 1, used, f) == used && ok;
+            used = 0;
+        }
+    }
+    ok = std::fwrite(buf, 1, used, f) == used && ok;
+    return std::fclose(f) == 0 && ok;
 }
+
+}  // namespace
 
 void SetHexDumpsEnabled(bool enabled) { g_enabled = enabled; }
 
@@ -18,26 +41,15 @@ void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t c
     // than truncated to zero on opening: ext4 forces the data of a file that
     // was emptied and rewritten to disk at close, which made a bank decode
     // (200 dumps) take tens of milliseconds instead of a few.
-    std::FILE* f = std::fopen(fileName, "r+");
-    if (!f) f = std::fopen(fileName, "w");
-    if (!f) return;
-    // One formatted buffer and one write: a bank decode dumps 200 times.
-    static const char digits[] = "0123456789ABCDEF";
-    char buf[3 * 512];
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        buf[used++] = digits[bytes[i] >> 4];
-        buf[used++] = digits[bytes[i] & 0xF];
-        buf[used++] = ' ';
-        if (used == sizeof buf) {
-            std::fwrite(buf, 1, used, f);
-            used = 0;
-        }
+    if (std::FILE* f = std::fopen(fileName, "r+")) {
+        std::error_code cut;
+        if (WriteDigits(f, bytes, count)) std::filesystem::resize_file(fileName, 3 * count, cut);
+        else cut = std::make_error_code(std::errc::io_error);
+        if (!cut) return;
+        // The file could not be cut to length: write it anew rather than
+        // keep the previous dump's tail.
     }
-    std::fwrite(buf, 1, used, f);
-    std::fclose(f);
-    std::error_code ignored;
-    std::filesystem::resize_file(fileName, 3 * count, ignored);
+    if (std::FILE* f = std::fopen(fileName, "w")) WriteDigits(f, bytes, count);
 }
 
 }  // namespace tw

@@ -9,8 +9,8 @@ namespace tw {
 
 void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t count);
 
-// On by default. Measurements switch the dumps off to time the conversions
-// alone; while off, WriteHexDump touches no file.
+// On by default, as the editor wants them. The command-line tools and the
+// measurements switch them off; while off, WriteHexDump touches no file.
 void SetHexDumpsEnabled(bool enabled);
 
 }  // namespace tw

@@ -1,11 +1,12 @@
 #include "common/Log.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace tw {
 
 namespace {
-LogSink* g_sink = nullptr;
+std::atomic<LogSink*> g_sink = nullptr;
 }
 
 std::string FormatLogBytes(std::string_view caption, int count, const std::uint8_t* bytes) {
@@ -27,11 +28,11 @@ void SetLogSink(LogSink* sink) { g_sink = sink; }
 LogSink* CurrentLogSink() { return g_sink; }
 
 void LogLine(std::string_view text) {
-    if (g_sink) g_sink->LogLine(text);
+    if (LogSink* sink = g_sink) sink->LogLine(text);
 }
 
 void LogBytes(std::string_view caption, int count, const std::uint8_t* bytes) {
-    if (g_sink) g_sink->LogBytes(caption, count, bytes);
+    if (LogSink* sink = g_sink) sink->LogBytes(caption, count, bytes);
 }
 
 }  // namespace tw

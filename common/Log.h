@@ -18,7 +18,8 @@ public:
 // The text LogBytes appends, shared by every sink.
 std::string FormatLogBytes(std::string_view caption, int count, const std::uint8_t* bytes);
 
-// Installs the sink the core writes to; nullptr discards the lines.
+// Installs the sink the core writes to; nullptr discards the lines. Any
+// thread may log; the sink decides how its lines reach their window.
 void SetLogSink(LogSink* sink);
 LogSink* CurrentLogSink();
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "patch/Config.h"
 #include "patch/PatchRecord.h"
 
 namespace tw::editor {

@@ -1,7 +1,6 @@
 #include "patch/PatchImage.h"
 
 #include "common/HexDump.h"
-#include "patch/PatchBank.h"
 #include "patch/PatchImageLayout.h"
 
 namespace tw {
@@ -24,9 +23,7 @@ std::uint8_t Mask(const Slot& s) { return static_cast<std::uint8_t>((1u << s.wid
 
 }  // namespace
 
-int EncodePatchImage(std::uint8_t program, std::uint8_t* image) {
-    if (program > kLastProgram) return 1;
-    const PatchRecord& r = PatchBank[program];
+void EncodeImage(const PatchRecord& r, std::uint8_t* image) {
     const std::uint8_t* rec = Bytes(r);
     const std::uint32_t conditions =
         LayoutConditions(r.QuadConfig, r.EqMode == 1, r.DelayMode, r.PrePostEq != 0);
@@ -45,17 +42,13 @@ int EncodePatchImage(std::uint8_t program, std::uint8_t* image) {
             byte = static_cast<std::uint8_t>((byte & ~(mask << s.shift)) | value << s.shift);
         }
     }
-    WriteHexDump("patch_outquadgt.txt", image, kPatchImageSize);
-    return 0;
 }
 
-int DecodePatchImage(std::uint8_t program, const std::uint8_t* image) {
-    if (program > kLastProgram) return 1;
-    WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
-    PatchRecord& r = PatchBank[program];
+void DecodeImage(const std::uint8_t* image, PatchRecord& r) {
     std::uint8_t* rec = Bytes(r);
     const std::uint32_t conditions =
-        LayoutConditions(image[68], image[124] >> 7, image[39], image[69] & 1);
+        LayoutConditions(image[kImageConfigByte], image[kImageEqModeByte] >> 7,
+                         image[kImageDelayModeByte], image[kImagePrePostByte] & 1);
 
     for (const Slot& s : PatchImageLayout()) {
         if (!Applies(s, conditions)) continue;
@@ -72,7 +65,24 @@ int DecodePatchImage(std::uint8_t program, const std::uint8_t* image) {
         }
     }
     r.Name[kNameChars] = 0;
+}
+
+int EncodePatchImage(std::uint8_t program, std::uint8_t* image) {
+    if (program > kLastProgram) return 1;
+    EncodeImage(PatchBank[program], image);
+    WriteHexDump("patch_outquadgt.txt", image, kPatchImageSize);
     return 0;
+}
+
+int DecodePatchImage(PatchBankData& bank, std::uint8_t program, const std::uint8_t* image) {
+    if (program > kLastProgram) return 1;
+    WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+    DecodeImage(image, bank[program]);
+    return 0;
+}
+
+int DecodePatchImage(std::uint8_t program, const std::uint8_t* image) {
+    return DecodePatchImage(PatchBank, program, image);
 }
 
 }  // namespace tw

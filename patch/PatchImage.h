@@ -1,24 +1,35 @@
 #pragma once
-// Conversion between a bank entry and the unit's own 128-byte program form.
+// Conversion between a patch record and the unit's own 128-byte program form.
 // The unit's layout depends on the patch's configuration, packs several
 // fields into bit fields, stores 16-bit values high byte first and signed
 // values with an offset; the record holds everything in the editor's form.
 #include <cstdint>
 
+#include "patch/PatchBank.h"
+
 namespace tw {
 
 constexpr int kPatchImageSize = 128;
 
-// Builds the image of PatchBank[program] into image (128 bytes). Bytes the
-// patch's layout does not use keep the caller's contents. Returns 1, touching
-// nothing, when program is above 99; otherwise dumps the image to
+// The pure conversions: no log, no dump file, no shared state, so any
+// thread may run them on records of its own.
+// Writes the bytes the record's layout uses into image (128 bytes); every
+// other byte keeps the caller's contents.
+void EncodeImage(const PatchRecord& record, std::uint8_t* image);
+// Stores the fields image (128 bytes) carries into record; every other field
+// keeps its value.
+void DecodeImage(const std::uint8_t* image, PatchRecord& record);
+
+// Builds the image of PatchBank[program] into image (128 bytes). Returns 1,
+// touching nothing, when program is above 99; otherwise dumps the image to
 // "patch_outquadgt.txt" and returns 0.
 int EncodePatchImage(std::uint8_t program, std::uint8_t* image);
 
-// Dumps image (128 bytes) to "patch_inquadgt.txt" and stores the fields it
-// carries into PatchBank[program]; every other field keeps its value.
-// Returns 1, touching nothing, when program is above 99; otherwise 0.
+// Dumps image (128 bytes) to "patch_inquadgt.txt" and stores it into
+// bank[program] (PatchBank unless told). Returns 1, touching nothing, when
+// program is above 99; otherwise 0.
 int DecodePatchImage(std::uint8_t program, const std::uint8_t* image);
+int DecodePatchImage(PatchBankData& bank, std::uint8_t program, const std::uint8_t* image);
 
 // 16-bit values in image bytes, unsigned.
 inline std::uint16_t GetU16Split(const std::uint8_t* image, int low, int high) {

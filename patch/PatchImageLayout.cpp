@@ -2,36 +2,40 @@
 
 #include <cstddef>
 
+#include "patch/Config.h"
+#include "patch/PatchImage.h"
 #include "patch/PatchRecord.h"
 
 namespace tw {
 
 std::uint32_t LayoutConditions(int c, bool e, int d, bool p) {
+    using enum Config;
+    const bool eqRes = c == EqPitchDelayReverb && e;
     const bool holds[] = {
-        true,                      // Always
-        c == 2,                    // GraphicEq
-        c != 2,                    // NotGraphicEq
-        c == 0 && e,               // EqResonators
-        c != 2 && !(c == 0 && e),  // ParametricEq
-        c == 3 && e,               // BandResonators
-        !(c == 3 && e),            // FiveBandEq
-        c == 1,                    // Leslie
-        c != 1,                    // NotLeslie
-        c == 5,                    // RingMod
-        c != 5,                    // NotRingMod
-        c == 6,                    // Resonator
-        c != 6,                    // NotResonator
-        c == 7,                    // Sampling
-        c != 7,                    // NotSampling
-        c == 3,                    // Multitap
-        c != 3,                    // NotMultitap
-        c != 1 && c != 7,          // NeitherLeslieNorSampling
-        c != 1 && c != 5,          // NeitherLeslieNorRingMod
-        c != 3 && c != 7,          // NeitherMultitapNorSampling
-        d >= 0 && d <= 2,          // DelayTimes
-        d == 3,                    // DelayTaps
-        !p,                        // PreEqMix
-        p,                         // PostEqMix
+        true,  // Always
+        c == GraphicEqDelay,  // GraphicEq
+        c != GraphicEqDelay,  // NotGraphicEq
+        eqRes,  // EqResonators
+        c != GraphicEqDelay && !eqRes,  // ParametricEq
+        c == FiveBandEqPitchDelay && e,  // BandResonators
+        !(c == FiveBandEqPitchDelay && e),  // FiveBandEq
+        c == LeslieDelayReverb,  // Leslie
+        c != LeslieDelayReverb,  // NotLeslie
+        c == RingModDelayReverb,  // RingMod
+        c != RingModDelayReverb,  // NotRingMod
+        c == ResonatorDelayReverb,  // Resonator
+        c != ResonatorDelayReverb,  // NotResonator
+        c == Sampling,  // Sampling
+        c != Sampling,  // NotSampling
+        c == FiveBandEqPitchDelay,  // Multitap
+        c != FiveBandEqPitchDelay,  // NotMultitap
+        !(c == LeslieDelayReverb || c == Sampling),  // NeitherLeslieNorSampling
+        !(c == LeslieDelayReverb || c == RingModDelayReverb),  // NeitherLeslieNorRingMod
+        !(c == FiveBandEqPitchDelay || c == Sampling),  // NeitherMultitapNorSampling
+        d >= 0 && d <= 2,  // DelayTimes
+        d == 3,  // DelayTaps
+        !p,  // PreEqMix
+        p,  // PostEqMix
     };
     static_assert(std::size(holds) == static_cast<std::size_t>(When::Count));
     std::uint32_t bits = 0;
@@ -145,7 +149,7 @@ constexpr Slot kLayout[] = {
     Byte(NotSampling, 38, F(TapVol, 1)),
 
     // Bytes 39-47: delay; 42-47 follow the delay mode.
-    Byte(Always, 39, F(DelayMode)),
+    Byte(Always, kImageDelayModeByte, F(DelayMode)),
     Bits(Always, 40, F(DelayInput), 0, 1),
     Bits(Always, 40, F(EqResonatorB, 4), 1, 7),
     Byte(Always, 41, F(DelayInMix)),
@@ -197,8 +201,8 @@ constexpr Slot kLayout[] = {
     Word(NotMultitap, 66, F(RingModSS)),
 
     // Bytes 68-79: configuration and mix; 75-79 tap 8 or the resonator.
-    Byte(Always, 68, F(QuadConfig)),
-    Bits(Always, 69, F(PrePostEq), 0, 1),
+    Byte(Always, kImageConfigByte, F(QuadConfig)),
+    Bits(Always, kImagePrePostByte, F(PrePostEq), 0, 1),
     Bits(Always, 69, F(MixDirect), 1, 7),
     Byte(PreEqMix, 70, F(MixPreEq)),
     Byte(PostEqMix, 70, F(MixPostEq)),
@@ -228,7 +232,7 @@ constexpr Slot kLayout[] = {
     Byte(NotRingMod, 121, F(EqResonatorB, 2)),
     Byte(Always, 122, F(ModSpeed)),
     Byte(Always, 123, F(ModDepth)),
-    Bits(Always, 124, F(EqMode), 7, 1),
+    Bits(Always, kImageEqModeByte, F(EqMode), 7, 1),
     Bits(Always, 124, F(PreComp), 4, 3),
     Bits(Always, 124, F(PreDist), 0, 4),
     Bits(Always, 125, F(MixModType), 6, 2),
@@ -241,6 +245,22 @@ constexpr Slot kLayout[] = {
     Byte(Always, 127, F(PreOutLevel)),
 };
 #undef F
+
+// Every row lies inside the image and the record, and every bit field inside
+// its byte.
+constexpr bool Inside(const Slot& s) {
+    if (s.kind == SlotKind::Word)
+        return s.pos < kPatchImageSize && s.low < kPatchImageSize &&
+               s.field + (s.wide ? 1 : 0) < kPatchRecordSize;
+    return s.count >= 1 && s.pos + (s.count - 1) * s.stride < kPatchImageSize &&
+           s.field + s.count - 1 < kPatchRecordSize && s.shift + s.width <= 8;
+}
+constexpr bool AllInside() {
+    for (const Slot& s : kLayout)
+        if (!Inside(s)) return false;
+    return true;
+}
+static_assert(AllInside(), "a layout row lies outside the image or the record");
 
 }  // namespace
 

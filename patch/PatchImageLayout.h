@@ -7,6 +7,12 @@
 
 namespace tw {
 
+// The image bytes that hold the conditions every other row depends on.
+inline constexpr int kImageConfigByte = 68;     // the configuration
+inline constexpr int kImageEqModeByte = 124;    // bit 7: EQ mode
+inline constexpr int kImageDelayModeByte = 39;  // the delay mode
+inline constexpr int kImagePrePostByte = 69;    // bit 0: pre/post EQ mix
+
 // The conditions a row may depend on. C is the configuration, E the EQ mode
 // (only the value 1 means resonators), D the delay mode, P pre/post EQ mix.
 enum class When : std::uint8_t {

@@ -182,11 +182,4 @@ TW_AT(Reserved199, 199); TW_AT(RingModSS, 200); TW_AT(ModSpeed, 202); TW_AT(ModD
 TW_AT(LeslieParams, 204);
 #undef TW_AT
 
-// The eight effect configurations, in the order of the configuration radio group.
-inline constexpr const char* kConfigNames[8] = {
-    "Eq-Pitch-Delay-Reverb", "Leslie-Delay-Reverb", "Graphic Eq-Delay",
-    "5 Band Eq-Pitch-Delay", "3 Band Eq-Reverb", "Ring Mod-Delay-Reverb",
-    "Resonator-Delay-Reverb", "Sampling",
-};
-
 }  // namespace tw

@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever of the build and test packages is missing.
+# install-deps.sh run|test: installs with apt-get whatever is missing of the
+# packages that running the editor needs, or of those that building and
+# running every test needs as well. Uses sudo when not run as root.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev librtmidi-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth jackd2
-          fonts-dejavu-core fonts-dejavu-extra)
+run=(build-essential cmake ninja-build pkg-config qt6-base-dev librtmidi-dev
+     libjack-jackd2-dev jackd2 fonts-dejavu-core fonts-dejavu-extra)
+test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang
+      libclang-rt-14-dev)
+case "${1:-}" in
+    run) packages=("${run[@]}") ;;
+    test) packages=("${test[@]}") ;;
+    *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
+    sudo=()
+    ((EUID == 0)) || sudo=(sudo)
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -2,8 +2,8 @@
 # Sets up, builds and launches the editor on the user's display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh build -DTW_BENCHMARKS=OFF
+scripts/install-deps.sh run
+scripts/build.sh build -DTW_TESTS=OFF -DTW_BENCHMARKS=OFF
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "Tonewright is a desktop editor and needs a graphical session, so run this command from a desktop (where DISPLAY or WAYLAND_DISPLAY is set)." >&2
     exit 1

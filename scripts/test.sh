@@ -3,10 +3,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
-scripts/build.sh build -DTW_WERROR=ON
+scripts/build.sh build -DTW_WERROR=ON -DTW_TESTS=ON -DTW_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure --timeout 600
-scripts/build.sh build-asan -DTW_WERROR=ON -DTW_SANITIZE=ON -DTW_BENCHMARKS=OFF
+scripts/build.sh build-asan -DTW_WERROR=ON -DTW_SANITIZE=ON -DTW_TESTS=ON -DTW_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure --timeout 900
 echo "All tests passed in both builds."

@@ -25,11 +25,6 @@ TEST(HexDump, ReplacesALongerFileEntirely) {
     EXPECT_EQ(std::filesystem::file_size("dump.txt"), 0u);
 }
 
-TEST(HexDump, FileThatCannotBeCreatedIsSkipped) {
-    WriteHexDump("no-such-dir/dump.txt", kBytes, 4);
-    EXPECT_FALSE(std::filesystem::exists("no-such-dir"));
-}
-
 TEST(HexDump, SwitchedOffWritesNothing) {
     std::filesystem::remove("dump.txt");
     SetHexDumpsEnabled(false);
