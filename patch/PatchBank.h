@@ -17,7 +17,9 @@ static_assert(sizeof(PatchBankData) == kBankBytes);
 // The bank every part of the program shares, index = program number 0..99.
 extern PatchBankData PatchBank;
 
-// Zero all 100 records and name them "Patch-00" to "Patch-99".
+// Zero all 100 records of bank (PatchBank unless told) and name them
+// "Patch-00" to "Patch-99".
 void InitPatchBank();
+void InitPatchBank(PatchBankData& bank);
 
 }  // namespace tw
