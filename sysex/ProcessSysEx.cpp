@@ -57,7 +57,7 @@ void ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::size_t 
     if (program < PROG_EDIT_BUFFER) {
         LogLine("RX: Sysex quad patch, bytes: " + std::to_string(d));
         // The last byte of the message (EOX) is never part of the data.
-        if (d - 1 < kPackedImageSize) return LogTooShort("Sysex quad patch", count);
+        if (d < kPackedImageSize + 1) return LogTooShort("Sysex quad patch", count);
         StoreProgram(bank, program, data, d - 1);
         ShowPatch(program);
     } else if (program > PROG_EDIT_BUFFER) {

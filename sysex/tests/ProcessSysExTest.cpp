@@ -132,6 +132,12 @@ TEST_F(ProcessSysExTest, RejectedMessagesLogWhyAndChangeNothing) {
         {{}, {"Sysex Process", "RX: Sysex message too short, dropped, bytes: 0"}},
         {{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02},
          {"Sysex Process", "RX: Sysex message too short, dropped, bytes: 6"}},
+        {{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x2F},
+         {"Sysex Process", "Sysex Code: 2   Prog: 47", "RX: Sysex quad patch, bytes: 0",
+          "RX: Sysex quad patch too short, dropped, bytes: 7"}},
+        {{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x65},
+         {"Sysex Process", "Sysex Code: 2   Prog: 101", "RX: Sysex bank, bytes: 0",
+          "RX: Sysex bank too short, dropped, bytes: 7"}},
     };
     const std::uint8_t nothing = 0;  // a message of no bytes, not an absent one
     for (const Case& c : cases) {
