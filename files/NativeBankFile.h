@@ -1,0 +1,20 @@
+#pragma once
+// The program's own bank file: the 100 records of a bank in bank order, byte
+// for byte as they lie in memory, 20,800 bytes with no header.
+#include <string>
+
+#include "files/FileResult.h"
+#include "patch/PatchBank.h"
+
+namespace tw {
+
+// Writes bank to path without ever destroying the file it replaces. Errors:
+// "opening bank file", "writing bank file ".
+FileResult SaveBankFile(const PatchBankData& bank, const std::string& path);
+
+// Replaces bank with the first 20,800 bytes of path, all at once: when fewer
+// can be read, bank is left exactly as it was. Errors: "opening bank file",
+// "reading bank file ".
+FileResult LoadBankFile(PatchBankData& bank, const std::string& path);
+
+}  // namespace tw

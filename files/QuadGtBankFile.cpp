@@ -1,0 +1,37 @@
+#include "files/QuadGtBankFile.h"
+
+#include <cstdint>
+
+#include "common/Log.h"
+#include "files/ReadHead.h"
+#include "files/ReplaceFile.h"
+#include "patch/PatchImage.h"
+
+namespace tw {
+
+static_assert(kQuadGtBankBytes == kBankSize * kPatchImageSize);
+
+FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
+    // Bytes after the 100 images are never read, however large the file.
+    std::uint8_t images[kQuadGtBankBytes];
+    std::size_t count = 0;
+    FileResult result = ReadHead(path, images, sizeof images, count, "opening QuadGT file",
+                                 "reading QuadGT file ");
+    if (!result.Ok()) return result;
+    // No image may come from beyond the end of a short file, and a load
+    // never replaces part of a bank.
+    if (count < kQuadGtBankBytes) return {"reading QuadGT file ", 0, 0};
+    LogLine("Loaded QuadGT");
+    for (int n = 0; n < kBankSize; ++n)
+        DecodePatchImage(bank, static_cast<std::uint8_t>(n), images + n * kPatchImageSize);
+    return result;
+}
+
+FileResult SaveQuadGtFile(const PatchBankData& bank, const std::string& path) {
+    std::uint8_t images[kQuadGtBankBytes] = {};
+    for (int n = 0; n < kBankSize; ++n) EncodeImage(bank[n], images + n * kPatchImageSize);
+    return ReplaceFile(path, images, kPatchImageSize, kBankSize, "opening QuadGT file",
+                       "writing QuadGT file ");
+}
+
+}  // namespace tw

@@ -1,0 +1,20 @@
+#pragma once
+// Reads the start of a file in binary mode: as much of it as a format can
+// use, so that a file of any size costs no more memory or time than the
+// format needs.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "files/FileResult.h"
+
+namespace tw {
+
+// Reads the first min(file size, capacity) bytes of path into buffer and
+// sets count to their number. A file that cannot be opened reports openText
+// with errno; one that cannot be sized or read reports readText with the
+// stream's error code.
+FileResult ReadHead(const std::string& path, std::uint8_t* buffer, std::size_t capacity,
+                    std::size_t& count, const char* openText, const char* readText);
+
+}  // namespace tw

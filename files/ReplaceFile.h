@@ -1,0 +1,20 @@
+#pragma once
+// Writes a whole file so that the file it replaces is never lost: the bytes
+// go to a new file in the same folder, which is flushed, synced and renamed
+// over the old name only when every item has been written. On any failure
+// the old file is untouched and the new one is removed.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "files/FileResult.h"
+
+namespace tw {
+
+// Writes itemCount items of itemSize bytes from bytes to path. A failure to
+// create the file reports openText with errno as the code; a failure while
+// writing reports writeText with the stream's error code.
+FileResult ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::size_t itemSize,
+                       std::size_t itemCount, const char* openText, const char* writeText);
+
+}  // namespace tw

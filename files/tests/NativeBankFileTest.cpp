@@ -1,0 +1,130 @@
+// The native bank file: the bank byte for byte, saved whole or not at all,
+// loaded whole or not at all.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "files/NativeBankFile.h"
+#include "files/tests/FileConditions.h"
+#include "testing/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace tw;
+using namespace tw::testing;
+
+namespace {
+
+class NativeBankFileTest : public ::testing::Test {
+protected:
+    fs::path file = TestWorkDir() / "bank.tnw";
+    PatchBankData bank;
+    void SetUp() override { InitPatchBank(bank); }
+    void TearDown() override { fs::remove(file); }
+};
+
+TEST_F(NativeBankFileTest, SaveAndLoadKeepEveryByteIncludingTheUnusedOnes) {
+    PatchBankData filled;
+    FillBank(filled, 1);
+    ASSERT_TRUE(SaveBankFile(filled, file.string()).Ok());
+    // Record n at 208 x n, as it lies in memory: record 99's last byte last.
+    const std::vector<std::uint8_t> saved = ReadBytes(file);
+    ASSERT_EQ(saved.size(), 20800u);
+    EXPECT_EQ(saved[208 * 99 + 207], filled[99].LeslieParams[3]);
+    EXPECT_EQ(saved[208 * 7 + 35], filled[7].Reserved35);
+    EXPECT_EQ(saved, BankBytes(filled));
+
+    const FileResult r = LoadBankFile(bank, file.string());
+    EXPECT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(BankBytes(bank), BankBytes(filled));
+}
+
+TEST_F(NativeBankFileTest, TheInitialBankIsSavedWhole) {
+    ASSERT_TRUE(SaveBankFile(bank, file.string()).Ok());
+    const std::vector<std::uint8_t> saved = ReadBytes(file);
+    ASSERT_EQ(saved.size(), 20800u);
+    // "Patch-07" and its terminator, then zeros up to the next record.
+    const std::vector<std::uint8_t> record7(saved.begin() + 208 * 7, saved.begin() + 208 * 8);
+    std::vector<std::uint8_t> expected(208, 0);
+    for (int i = 0; i < 8; ++i) expected[i] = static_cast<std::uint8_t>("Patch-07"[i]);
+    EXPECT_EQ(record7, expected);
+}
+
+TEST_F(NativeBankFileTest, ALongerFileLoadsFromItsFirst20800Bytes) {
+    for (std::size_t size : {20801u, 65536u}) {
+        std::vector<std::uint8_t> bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        WriteBytes(file, bytes);
+        InitPatchBank(bank);
+        EXPECT_TRUE(LoadBankFile(bank, file.string()).Ok());
+        EXPECT_EQ(BankBytes(bank), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 20800)) << size;
+    }
+}
+
+class ShortBankFileTest : public NativeBankFileTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ShortBankFileTest, IsRefusedWithCode0AndTheBankUnchanged) {
+    WriteBytes(file, std::vector<std::uint8_t>(GetParam(), 0xEE));
+    PatchBankData before;
+    FillBank(before, 2);
+    bank = before;
+    const FileResult r = LoadBankFile(bank, file.string());
+    EXPECT_STREQ(r.error, "reading bank file ");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(BankBytes(bank), BankBytes(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortBankFileTest, ::testing::Values(0u, 208u, 20799u));
+
+TEST_F(NativeBankFileTest, AReadErrorIsCode16) {
+    // A folder opens for reading but cannot be read.
+    const fs::path folder = TestWorkDir() / "folder.tnw";
+    fs::create_directory(folder);
+    const FileResult r = LoadBankFile(bank, folder.string());
+    EXPECT_STREQ(r.error, "reading bank file ");
+    EXPECT_EQ(r.code, 16);
+    EXPECT_EQ(r.errorNumber, EISDIR);
+    fs::remove(folder);
+}
+
+TEST_F(NativeBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
+    const FileResult r = LoadBankFile(bank, (TestWorkDir() / "missing.tnw").string());
+    EXPECT_STREQ(r.error, "opening bank file");
+    EXPECT_EQ(r.code, ENOENT);
+    EXPECT_FALSE(r.opened);
+}
+
+TEST_F(NativeBankFileTest, SavingToAFolderWithoutWriteAccessReportsOpening) {
+    const fs::path folder = TestWorkDir() / "locked";
+    fs::create_directory(folder);
+    fs::permissions(TestWorkDir(), fs::perms(0755));
+    fs::permissions(folder, fs::perms(0555));
+    FileResult r;
+    {
+        AsOrdinaryUser user;
+        r = SaveBankFile(bank, (folder / "bank.tnw").string());
+    }
+    fs::permissions(folder, fs::perms(0755));
+    EXPECT_STREQ(r.error, "opening bank file");
+    EXPECT_EQ(r.code, EACCES);
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::remove(folder);
+}
+
+TEST_F(NativeBankFileTest, ASaveOnAFullDiskLeavesTheOldFile) {
+    PatchBankData old;
+    FillBank(old, 3);
+    ASSERT_TRUE(SaveBankFile(old, file.string()).Ok());
+    FileResult r;
+    {
+        DiskFullAt full(10000);
+        r = SaveBankFile(bank, file.string());
+    }
+    EXPECT_STREQ(r.error, "writing bank file ");
+    EXPECT_EQ(r.code, 16);
+    EXPECT_EQ(ReadBytes(file), BankBytes(old));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The unit's bank file: 100 images decoded into the bank, from the first
+// 12,800 bytes of any file that has them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "files/QuadGtBankFile.h"
+#include "files/tests/BankImages.h"
+#include "files/tests/FileConditions.h"
+#include "testing/Capture.h"
+#include "testing/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace tw;
+using namespace tw::testing;
+
+namespace {
+
+class QuadGtBankFileTest : public ::testing::Test {
+protected:
+    fs::path file = TestWorkDir() / "bank.bnk";
+    PatchBankData bank;
+    CapturingLog log;
+    void SetUp() override { InitPatchBank(bank); }
+    void TearDown() override {
+        fs::remove(file);
+        fs::remove("patch_inquadgt.txt");
+    }
+
+    // Entry n as decoding image n into an initial record gives it.
+    static PatchRecord Decoded(int n) {
+        PatchBankData initial;
+        InitPatchBank(initial);
+        DecodeImage(TestImage(n).data(), initial[n]);
+        return initial[n];
+    }
+    void ExpectTestImagesLoaded() {
+        EXPECT_EQ(NameOf(bank[0]), "Image-00");
+        EXPECT_EQ(NameOf(bank[99]), "Image-99");
+        for (int n = 0; n < 100; ++n) {
+            const PatchRecord expected = Decoded(n);
+            EXPECT_EQ(std::memcmp(&bank[n], &expected, sizeof expected), 0) << n;
+        }
+    }
+};
+
+TEST_F(QuadGtBankFileTest, FillsAllHundredEntriesAndDumpsTheLastImage) {
+    WriteBytes(file, TestImages());
+    const FileResult r = LoadQuadGtFile(bank, file.string());
+    EXPECT_TRUE(r.Ok()) << r.error;
+    ExpectTestImagesLoaded();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Loaded QuadGT"});
+    // Each decode rewrites the dump, so it ends with program 99's image.
+    const std::vector<std::uint8_t> last = TestImage(99);
+    std::string hex;
+    char pair[4];
+    for (std::uint8_t b : last) {
+        std::snprintf(pair, sizeof pair, "%2.2X ", b);
+        hex += pair;
+    }
+    EXPECT_EQ(ReadText("patch_inquadgt.txt"), hex);
+}
+
+TEST_F(QuadGtBankFileTest, ALongerFileLoadsFromItsFirst12800Bytes) {
+    std::vector<std::uint8_t> bytes = TestImages();
+    bytes.push_back(0x42);
+    WriteBytes(file, bytes);
+    EXPECT_TRUE(LoadQuadGtFile(bank, file.string()).Ok());
+    ExpectTestImagesLoaded();
+}
+
+TEST_F(QuadGtBankFileTest, AFileOfHundredsOfMegabytesReadsOnlyTheImages) {
+    WriteBytes(file, TestImages());
+    ASSERT_EQ(truncate(file.c_str(), 600L * 1024 * 1024), 0);  // sparse: costs no disk
+    EXPECT_TRUE(LoadQuadGtFile(bank, file.string()).Ok());
+    ExpectTestImagesLoaded();
+}
+
+class ShortQuadGtFileTest : public QuadGtBankFileTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ShortQuadGtFileTest, IsRefusedWithCode0AndDecodesNothing) {
+    const std::vector<std::uint8_t> images = TestImages();
+    WriteBytes(file, std::vector<std::uint8_t>(images.begin(), images.begin() + GetParam()));
+    PatchBankData before;
+    FillBank(before, 4);
+    bank = before;
+    const FileResult r = LoadQuadGtFile(bank, file.string());
+    EXPECT_STREQ(r.error, "reading QuadGT file ");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(BankBytes(bank), BankBytes(before));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(fs::exists("patch_inquadgt.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortQuadGtFileTest, ::testing::Values(0u, 128u, 12799u));
+
+TEST_F(QuadGtBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
+    const FileResult r = LoadQuadGtFile(bank, (TestWorkDir() / "missing.bnk").string());
+    EXPECT_STREQ(r.error, "opening QuadGT file");
+    EXPECT_EQ(r.code, ENOENT);
+    EXPECT_FALSE(r.opened);
+}
+
+TEST_F(QuadGtBankFileTest, SavedImagesAreEncodedIntoZeroFilledBuffers) {
+    PatchBankData filled;
+    FillBank(filled, 5);
+    ASSERT_TRUE(SaveQuadGtFile(filled, file.string()).Ok());
+    std::vector<std::uint8_t> expected;
+    for (int n = 0; n < 100; ++n) {
+        std::uint8_t image[kPatchImageSize] = {};
+        EncodeImage(filled[n], image);
+        expected.insert(expected.end(), image, image + sizeof image);
+    }
+    EXPECT_EQ(ReadBytes(file), expected);
+    // The initial bank's patch 3 carries its name in bytes 106 to 119.
+    ASSERT_TRUE(SaveQuadGtFile(bank, file.string()).Ok());
+    const std::vector<std::uint8_t> saved = ReadBytes(file);
+    EXPECT_EQ(std::string(saved.begin() + 128 * 3 + 106, saved.begin() + 128 * 3 + 114), "Patch-03");
+}
+
+}  // namespace
