@@ -1,0 +1,34 @@
+#pragma once
+// A private JACK server for one test: jackd with the dummy driver, no
+// real-time scheduling, in synchronous mode (a client late on a loaded
+// machine delays the period instead of losing what was sent to it), under a
+// name no other test uses. The constructor
+// waits until it accepts clients and points JACK_DEFAULT_SERVER at it, so
+// that the test's own clients and the programs it starts find it; the
+// destructor stops it by its process id.
+#include <memory>
+#include <string>
+
+#include "testing/ChildProcess.h"
+
+namespace tw::testing {
+
+class JackServer {
+public:
+    JackServer();
+    ~JackServer();
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    // False, with the reason in Error(), when the server did not come up.
+    bool Ready() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
+    std::string error_;
+    std::unique_ptr<ChildProcess> jackd_;
+};
+
+}  // namespace tw::testing

@@ -1,0 +1,38 @@
+#pragma once
+// The simulator's commands, one a line on its standard input, and the one
+// line it prints for every message it receives or sends.
+#include <functional>
+#include <string>
+
+#include "tools/sim/JackLink.h"
+#include "tools/sim/SimUnit.h"
+
+namespace tw::sim {
+
+// The command list that --help and "help" print.
+extern const char* const kCommandHelp;
+
+class Console {
+public:
+    using Print = std::function<void(const std::string& line)>;
+    Console(SimUnit& unit, JackLink& link, Print print)
+        : unit_(unit), link_(link), print_(std::move(print)) {}
+
+    // Runs one command line; false once the line asks to quit.
+    bool Run(const std::string& line);
+    // Answers what has arrived and reports what has left since the last call.
+    void Pump();
+
+private:
+    void Send(int program);
+    void Dump(int program);
+    void Save(const std::string& path);
+    void ListEdits();
+
+    SimUnit& unit_;
+    JackLink& link_;
+    Print print_;
+    std::size_t lostReported_ = 0;
+};
+
+}  // namespace tw::sim
