@@ -1,0 +1,204 @@
+#include "midi/Midi.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstring>
+#include <new>
+
+#include "common/Display.h"
+#include "common/Log.h"
+#include "midi/MidiCodes.h"
+#include "midi/MidiDevices.h"
+#include "sysex/ProcessSysEx.h"
+
+namespace tw {
+
+namespace {
+
+using namespace tw::midi;
+
+struct MidiState {
+    std::vector<std::string> outNames;
+    std::vector<std::string> inNames;
+    MidiHeader inHeader;
+    std::uint8_t inBuffer[kMidiInBufferSize];
+    std::atomic<bool> inActive = false;  // written by the window thread only
+    ReceiveQueue queue;
+    std::atomic<std::uint32_t> msgCount = 0;
+    std::atomic<std::uint32_t> sysexCount = 0;
+    std::atomic<std::uint32_t> otherCount = 0;
+};
+
+MidiState g_midi;
+
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+int FindName(const std::vector<std::string>& names, const std::string& name) {
+    const auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, name); });
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+using NumDevs = int (*)();
+using DevName = int (*)(int, std::string&);
+
+void FillNames(std::vector<std::string>& names, NumDevs numDevs, DevName devName, const char* replacement) {
+    names.clear();
+    const int count = numDevs();
+    for (int device = 0; device < count; ++device) {
+        std::string name;
+        if (devName(device, name) != MMSYSERR_NOERROR)
+            name = replacement + std::to_string(device + 1) + " - ERROR";
+        names.push_back(std::move(name));
+    }
+}
+
+}  // namespace
+
+void MidiInit() {
+    g_midi.queue.Clear();
+    g_midi.outNames.clear();
+    g_midi.inNames.clear();
+    LogLine("MIDI Init done");
+}
+
+std::vector<std::string> ListDevices() {
+    FillNames(g_midi.outNames, OutGetNumDevs, OutGetDevName, "MIDI Out ");
+    FillNames(g_midi.inNames, InGetNumDevs, InGetDevName, "MIDI In ");
+    std::vector<std::string> offered;
+    for (const std::string& name : g_midi.outNames) {
+        if (FindName(g_midi.inNames, name) < 0) continue;
+        offered.push_back(name);
+        LogLine("Device " + name);
+    }
+    LogLine("Devices " + std::to_string(offered.size()));
+    return offered;
+}
+
+const std::vector<std::string>& MidiOutNames() { return g_midi.outNames; }
+const std::vector<std::string>& MidiInNames() { return g_midi.inNames; }
+
+int MidiOpen(const std::string& name) {
+    const int in = FindName(g_midi.inNames, name);
+    const int out = FindName(g_midi.outNames, name);
+    LogLine("Opening " + name);
+    bool outOpen = false, inOpen = false, prepared = false, started = false;
+    if (in < 0 && out < 0) {
+        LogLine("***ERROR: Open, no MIDI device available");
+    } else if (OutOpen(out) != MMSYSERR_NOERROR) {
+        LogLine("***ERROR: Can't open MIDI output device");
+    } else {
+        outOpen = true;
+        inOpen = InOpen(in, MidiInCallback) == MMSYSERR_NOERROR;
+        MidiHeader& header = g_midi.inHeader;
+        header = MidiHeader{g_midi.inBuffer, kMidiInBufferSize, 0, 0};
+        prepared = inOpen && InPrepareHeader(&header) == MMSYSERR_NOERROR;
+        if (prepared && InAddBuffer(&header) == MMSYSERR_NOERROR) {
+            // Set before input starts, so that no buffer coming back finds it clear.
+            g_midi.inActive = true;
+            InStart();
+            started = true;
+        }
+    }
+    if (!started) {
+        LogLine("***ERROR: Can't open MIDI input device");
+        if (prepared) InUnprepareHeader(&g_midi.inHeader);
+        if (inOpen) InClose();
+        if (outOpen) OutClose();
+    }
+    const int result = started ? 0 : 1;
+    LogLine("OPEN: " + std::to_string(result));
+    return result;
+}
+
+int MidiClose() {
+    if (!g_midi.inActive) return 0;
+    // Cleared first: from here on the callback neither queues nor hands back.
+    g_midi.inActive = false;
+    OutClose();
+    if (int code = InStop()) return code;
+    if (int code = InReset()) return code;
+    InUnprepareHeader(&g_midi.inHeader);
+    if (int code = InClose()) return code;
+    return 0;
+}
+
+bool MidiInActive() { return g_midi.inActive; }
+
+void MidiInCallback(unsigned event, std::uintptr_t param1, std::uintptr_t) {
+    switch (event) {
+    case MIM_DATA:
+        ++g_midi.msgCount;
+        break;
+    case MIM_LONGDATA: {
+        ++g_midi.sysexCount;
+        if (!g_midi.inActive) break;
+        auto* header = reinterpret_cast<MidiHeader*>(param1);
+        QueueData(header->data, header->bytesRecorded);
+        // An empty buffer is not handed back: capture stops until reopened.
+        if (header->bytesRecorded != 0 && InAddBuffer(header) != MMSYSERR_NOERROR)
+            ReportFromMidiThread(MidiReport::Kind::Log, 0, "Proc buffer error");
+        break;
+    }
+    default:
+        ++g_midi.otherCount;
+        break;
+    }
+}
+
+void QueueData(const std::uint8_t* bytes, std::uint32_t count) {
+    auto* entry = new (std::nothrow) ReceiveEntry;
+    if (!entry) {
+        ReportFromMidiThread(MidiReport::Kind::Error, 1, "no memory left to create queue entry");
+        return;
+    }
+    entry->bytes = new (std::nothrow) std::uint8_t[count];
+    if (!entry->bytes) {
+        ReportFromMidiThread(MidiReport::Kind::Error, 2, "no memory left to queue data");
+        delete entry;
+        return;
+    }
+    if (count) std::memcpy(entry->bytes, bytes, count);
+    entry->count = count;
+    entry->next = nullptr;
+    g_midi.queue.Append(entry);
+}
+
+ReceivedData DequeueData() {
+    ReceiveEntry* entry = g_midi.queue.TakeHead();
+    if (!entry) return {};
+    ReceivedData data{std::unique_ptr<std::uint8_t[]>(entry->bytes), entry->count};
+    delete entry;
+    return data;
+}
+
+void ProcessReceived() {
+    const ReceivedData data = DequeueData();
+    if (data.bytes) ProcessSysEx(data.bytes.get(), data.count);
+}
+
+void ReportFromMidiThread(MidiReport::Kind kind, int code, const char* text) {
+    g_midi.queue.Report(kind, code, text);
+}
+
+void ShowMidiReports() {
+    while (std::optional<MidiReport> report = g_midi.queue.TakeReport()) {
+        if (report->kind == MidiReport::Kind::Log)
+            LogLine(report->text);
+        else
+            ShowError(report->code, report->text);
+    }
+}
+
+MidiCounts GetMidiCounts() { return {g_midi.msgCount, g_midi.sysexCount, g_midi.otherCount}; }
+
+std::string MidiCountsLine(unsigned tick, const MidiCounts& counts) {
+    return std::to_string(tick) + "  Msg Count: " + std::to_string(counts.msg) +
+           "  Sysex Count: " + std::to_string(counts.sysex) + "  Other Count: " + std::to_string(counts.other);
+}
+
+}  // namespace tw

@@ -1,0 +1,63 @@
+#pragma once
+// The MIDI module: the device pair chosen by one name, the capture of input
+// into the receive queue on the MIDI thread, the processing of what was
+// received on the window thread, and the message counters. The MIDI thread
+// only counts, copies and queues; everything else runs on the window thread.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/ReceiveQueue.h"
+
+namespace tw {
+
+// The one SysEx buffer the input device records into.
+inline constexpr std::uint32_t kMidiInBufferSize = 20480;
+
+// Empties the receive queue and the name lists; logs "MIDI Init done".
+void MidiInit();
+
+// The work of the device dialog's list: refills MidiOutNames and MidiInNames
+// from the system and returns the output names that are inputs too (letter
+// case aside), logging "Device " with each and "Devices " with their number.
+std::vector<std::string> ListDevices();
+const std::vector<std::string>& MidiOutNames();
+const std::vector<std::string>& MidiInNames();
+
+// Opens the output and the input of that name and starts input: 0, or 1
+// with everything this attempt opened closed again.
+int MidiOpen(const std::string& name);
+// 0, or the code of the first input step that failed.
+int MidiClose();
+bool MidiInActive();
+
+// The input device's callback, on the MIDI thread.
+void MidiInCallback(unsigned event, std::uintptr_t param1, std::uintptr_t param2);
+
+// A copy of count bytes at the tail of the receive queue (MIDI thread).
+void QueueData(const std::uint8_t* bytes, std::uint32_t count);
+struct ReceivedData {
+    std::unique_ptr<std::uint8_t[]> bytes;  // none when the queue was empty
+    std::uint32_t count = 0;
+};
+ReceivedData DequeueData();
+
+// The 100 ms step: the oldest queued entry, if any, to ProcessSysEx.
+void ProcessReceived();
+// Shows, in the order they arose, what the MIDI thread reported: its log
+// lines and its errors. The caller makes sure no error window is up.
+void ShowMidiReports();
+// Raised on the MIDI thread; shown by ShowMidiReports.
+void ReportFromMidiThread(MidiReport::Kind kind, int code, const char* text);
+
+struct MidiCounts {
+    std::uint32_t msg = 0;    // short messages
+    std::uint32_t sysex = 0;  // SysEx buffers returned
+    std::uint32_t other = 0;  // every other input event
+};
+MidiCounts GetMidiCounts();
+// "<tick>  Msg Count: <m>  Sysex Count: <s>  Other Count: <o>"
+std::string MidiCountsLine(unsigned tick, const MidiCounts& counts);
+
+}  // namespace tw

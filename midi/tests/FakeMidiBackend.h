@@ -1,0 +1,51 @@
+#pragma once
+// An in-process MIDI service for tests: the ports it offers, the failures it
+// should give, what was sent, and deliveries on a thread of its own, as a
+// service's thread delivers. Installs itself for its lifetime.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "midi/MidiBackend.h"
+
+namespace tw::testing {
+
+class FakeMidiBackend : public midi::MidiBackend {
+public:
+    FakeMidiBackend();
+    ~FakeMidiBackend() override;
+
+    std::vector<std::string> outPorts;
+    std::vector<std::string> inPorts;
+    std::vector<int> unnamed;  // port numbers whose names cannot be read (both sides)
+    int openOutCode = 0;
+    int openInCode = 0;
+    std::size_t maxMessage = std::size_t(-1);
+    bool stuck = false;  // the output never finishes a message
+
+    std::vector<std::vector<std::uint8_t>> sent;
+    int openOut = -1;  // the open port's number, -1 when closed
+    int openIn = -1;
+
+    // Delivers bytes to the open input from another thread and waits for it.
+    void Deliver(std::vector<std::uint8_t> bytes);
+    // Reports a failure of the open input from another thread.
+    void Fail();
+
+    int Count(midi::Direction direction) override;
+    int Name(midi::Direction direction, int port, std::string& name) override;
+    int OpenOut(int port) override;
+    void CloseOut() override;
+    std::size_t MaxMessage() override { return maxMessage; }
+    int Send(const std::uint8_t* bytes, std::size_t count) override;
+    bool Sending() override { return stuck && !sent.empty(); }
+    int OpenIn(int port, midi::InputReceiver* receiver) override;
+    void CloseIn() override;
+
+private:
+    std::mutex mutex_;
+    midi::InputReceiver* receiver_ = nullptr;
+};
+
+}  // namespace tw::testing
