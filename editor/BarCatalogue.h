@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/BarTransforms.h"
+#include "editor/RecordField.h"
 
 namespace tw::editor {
 
@@ -38,7 +39,9 @@ struct BarDescriptor {
     bool showHint;
     BarEvent event;
     BarPlace place;
-    BarLabel label;  // name nullptr when the bar carries no label
+    BarLabel label;      // name nullptr when the bar carries no label
+    RecordField field;   // unbound for the bars that keep their own rules
+    Section section;
 };
 
 std::span<const BarDescriptor> BarCatalogue();
@@ -46,8 +49,8 @@ std::span<const BarDescriptor> BarCatalogue();
 // nullptr when no bar has that name.
 const BarDescriptor* FindBar(std::string_view name);
 
-// The longest text the bar's value box shows over the bar's whole range: what
-// the box must be wide enough for.
+// The longest text the bar's value box can show: for any value its field can
+// hold, in range or not (records come from the unit and from files).
 std::string LongestText(const BarDescriptor& bar);
 
 }  // namespace tw::editor

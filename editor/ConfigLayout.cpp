@@ -2,29 +2,34 @@
 
 #include <iterator>
 
+#include "patch/Config.h"
+
 namespace tw::editor {
 namespace {
 
 using enum ReverbLayout;
 using Area = PitchArea;
 using Res = ResonatorLayout;
+using P = PatchRecord;
 
 constexpr ConfigLayout kLayouts[] = {
-    // reverb          delay   multitap   pitch area      pitch line               eq3     eq3Mode   eq5     graphic   resonator               master   mixPitch   misc        preampOut
-    {AllControls,    420,    false,     Area::Pitch,    "Redraw pitch",          true,   true,     false,  false,    Res::WithEqResonators,  true,    true,      nullptr,    true},  // Eq-Pitch-Delay-Reverb
-    {AllControls,    420,    false,     Area::Leslie,   "Redraw leslie",         false,  false,    false,  false,    Res::Hidden,            true,    false,     "Leslie",   true},  // Leslie-Delay-Reverb
-    {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  true,     Res::Hidden,            true,    false,     nullptr,    true},  // Graphic Eq-Delay
-    {Hidden,         420,    true,      Area::Pitch,    "Redraw pitch",          false,  false,    true,   false,    Res::WithEqResonators,  true,    true,      nullptr,    true},  // 5 Band Eq-Pitch-Delay
-    {WithoutInput1,  0,      false,     Area::Chorus,   "Redraw reverb chorus",  true,   false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    true},  // 3 Band Eq-Reverb
-    {AllControls,    420,    false,     Area::RingMod,  nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     "RingMod",  true},  // Ring Mod-Delay-Reverb
-    {AllControls,    660,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Shown,             true,    false,     "Reson.",   true},  // Resonator-Delay-Reverb
-    {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Hidden,            false,   false,     nullptr,    false},  // Sampling
+    // reverb          delay   multitap   pitch area      pitch line               eq3     eq3Mode   eq5     graphic   resonator               master   mixPitch   misc        misc level       preampOut
+    {AllControls,    420,    false,     Area::Pitch,    "Redraw pitch",          true,   true,     false,  false,    Res::WithEqResonators,  true,    true,      nullptr,    nullptr,         true},  // Eq-Pitch-Delay-Reverb
+    {AllControls,    420,    false,     Area::Leslie,   "Redraw leslie",         false,  false,    false,  false,    Res::Hidden,            true,    false,     "Leslie",   &P::MixLeslie,   true},  // Leslie-Delay-Reverb
+    {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  true,     Res::Hidden,            true,    false,     nullptr,    nullptr,         true},  // Graphic Eq-Delay
+    {Hidden,         420,    true,      Area::Pitch,    "Redraw pitch",          false,  false,    true,   false,    Res::WithEqResonators,  true,    true,      nullptr,    nullptr,         true},  // 5 Band Eq-Pitch-Delay
+    {WithoutInput1,  0,      false,     Area::Chorus,   "Redraw reverb chorus",  true,   false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    nullptr,         true},  // 3 Band Eq-Reverb
+    {AllControls,    420,    false,     Area::RingMod,  nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     "RingMod",  &P::MixRingMod,  true},  // Ring Mod-Delay-Reverb
+    {AllControls,    660,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Shown,             true,    false,     "Reson.",   &P::MixPitch,    true},  // Resonator-Delay-Reverb
+    {Hidden,         420,    false,     Area::None,     "Redraw no-pitch",       false,  false,    false,  false,    Res::Hidden,            false,   false,     nullptr,    nullptr,         false},  // Sampling
 };
+
+static_assert(std::size(kLayouts) == kConfigCount, "one layout per configuration");
 
 // Any other value: the reverb and pitch areas stay as they were, and every
 // rule that names the configurations it leaves out applies.
 constexpr ConfigLayout kOtherLayout =
-    {Keep,           420,    false,     Area::Keep,     nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    true};
+    {Keep,           420,    false,     Area::Keep,     nullptr,                 false,  false,    false,  false,    Res::Hidden,            true,    false,     nullptr,    nullptr,         true};
 
 }  // namespace
 

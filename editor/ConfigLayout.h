@@ -4,6 +4,8 @@
 // the panel, and only the ones the configuration uses are shown.
 #include <cstdint>
 
+#include "patch/PatchRecord.h"
+
 namespace tw::editor {
 
 enum class ReverbLayout : std::uint8_t {
@@ -36,6 +38,7 @@ struct ConfigLayout {
     bool master;            // the master level in the mix
     bool mixPitch;          // the pitch level in the mix
     const char* misc;       // the MISC level's caption; nullptr when it is hidden
+    std::uint8_t PatchRecord::*miscLevel;  // the level the MISC bar shows and edits
     bool preampOut;         // the preamp's output level
 };
 

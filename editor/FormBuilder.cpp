@@ -133,9 +133,11 @@ void AddNumberBox(QWidget* parent, const char* name, int digits, const char* upD
     upDown->SetPosition(min);
 }
 
-void AddCheckBox(QWidget* panel, const char* container, const char* name, const char* caption) {
-    auto* box = new forms::CheckBox(Find(panel, container), name, QString::fromLatin1(caption));
-    box->setGeometry(8, 16, 70, 18);
+void BuildCheckBoxes(QWidget* panel) {
+    for (const CheckBoxDescriptor& c : CheckBoxes()) {
+        auto* box = new forms::CheckBox(Find(panel, c.parent), c.name, QString::fromLatin1(c.caption));
+        box->setGeometry(8, 16, 70, 18);
+    }
 }
 
 // "Pre" under the left end of a horizontal mix bar, "Post" under its right end.
@@ -166,10 +168,6 @@ void BuildOtherControls(QWidget* panel) {
     name->setPalette(red);
     name->setToolTip(QStringLiteral("The name of the currently selected patch"));
     name->setGeometry(134, 5, 200, 26);
-
-    AddCheckBox(panel, "Bass", "BassBoost", "Boost");
-    AddCheckBox(panel, "EffectLoop", "EffectLoopIn", "On");
-    AddCheckBox(panel, "ReverbGate", "ReverbGateOn", "On");
 
     QWidget* mod = Find(panel, "PanelQuadMod");
     AddLabel(mod, "ModNumberLabel", "Mod Number", {8, 19, 76, kLabelHeight});
@@ -207,6 +205,7 @@ void BuildOtherControls(QWidget* panel) {
 void BuildEditorForm(QWidget* panel) {
     BuildContainers(panel);
     BuildRadioGroups(panel);
+    BuildCheckBoxes(panel);
     for (const BarDescriptor& bar : BarCatalogue()) BuildBar(panel, bar);
     BuildOtherControls(panel);
 }

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "editor/RecordField.h"
+
 namespace tw::editor {
 
 // The panel the whole editor stands on.
@@ -26,6 +28,8 @@ struct ContainerDescriptor {
 // Which handler a radio group's click goes to.
 enum class RadioEvent : unsigned char { None, QuadParamChange, DelayModeClick };
 
+// A radio group shows its field as the selected item index; groups with
+// rules of their own, or bound to no field yet, have none here.
 struct RadioGroupDescriptor {
     const char* name;
     const char* caption;
@@ -34,10 +38,22 @@ struct RadioGroupDescriptor {
     const char* parent;
     Rect rect;
     RadioEvent event;
+    Bytes8 field;
+    Section section;
+};
+
+// A check box is ticked while its field holds 1.
+struct CheckBoxDescriptor {
+    const char* name;
+    const char* caption;
+    const char* parent;
+    Bytes8 field;
+    Section section;
 };
 
 std::span<const ContainerDescriptor> Containers();
 std::span<const RadioGroupDescriptor> RadioGroups();
+std::span<const CheckBoxDescriptor> CheckBoxes();
 
 // The modulation targets, in the order a target field indexes them.
 std::span<const char* const> ModTargetNames();

@@ -3,12 +3,12 @@
 // the others, moves the delay box and relabels the controls whose meaning
 // the configuration or the delay mode changes.
 #include <QString>
-#include <initializer_list>
 #include <string>
 
 #include "common/Log.h"
 #include "editor/ConfigLayout.h"
 #include "editor/QuadEditor.h"
+#include "forms/Containers.h"
 #include "patch/PatchBank.h"
 
 namespace tw::editor {
@@ -17,21 +17,21 @@ namespace {
 const QString kMultitap = QStringLiteral("Multitap");
 constexpr std::uint8_t kMultitapMode = 3;
 
-void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
-    for (QWidget* widget : widgets) widget->setVisible(visible);
-}
-
 const ConfigLayout& LayoutOfPatch(int n) { return LayoutOf(PatchBank[n].QuadConfig); }
 
 }  // namespace
 
+void QuadEditor::SetVisible(std::initializer_list<const char*> names, bool visible) const {
+    for (const char* name : names) Control(name)->setVisible(visible);
+}
+
 void QuadEditor::LayoutReverb(int n) {
     const ReverbLayout reverb = LayoutOfPatch(n).reverb;
     if (reverb == ReverbLayout::Keep) return;
-    QuadReverb->setVisible(reverb != ReverbLayout::Hidden);
+    SetVisible({"QuadReverb"}, reverb != ReverbLayout::Hidden);
     if (reverb == ReverbLayout::Hidden) return;
     // The captions beside the in-mix bar stay.
-    SetVisible({ReverbInput1, ReverbInMix, ReverbInMixVal}, reverb == ReverbLayout::AllControls);
+    SetVisible({"ReverbInput1", "ReverbInMix", "ReverbInMixVal"}, reverb == ReverbLayout::AllControls);
 }
 
 // The multitap mode belongs to the one configuration that offers it: shown
@@ -39,12 +39,13 @@ void QuadEditor::LayoutReverb(int n) {
 // delay at all and keeps its mode).
 void QuadEditor::LayoutDelay(int n) {
     const ConfigLayout& layout = LayoutOfPatch(n);
+    QWidget* delay = Control("PanelQuadDelay");
     if (layout.delayLeft == 0) {
-        PanelQuadDelay->hide();
+        delay->hide();
         return;
     }
-    PanelQuadDelay->show();
-    PanelQuadDelay->move(layout.delayLeft, PanelQuadDelay->y());
+    delay->show();
+    delay->move(layout.delayLeft, delay->y());
 
     PatchRecord& patch = PatchBank[n];
     const int found = DelayMode->IndexOfItem(kMultitap);
@@ -57,27 +58,29 @@ void QuadEditor::LayoutDelay(int n) {
         if (patch.DelayMode == kMultitapMode) patch.DelayMode = 0;
     }
 
-    const std::initializer_list<QWidget*> right = {DelayRight, DelayRightVal, DelayRightLabel,
-                                                   DelayRighFBack, DelayRightFBackVal, DelayRightFBackLabel};
+    const auto right = {"DelayRight", "DelayRightVal", "DelayRightLabel",
+                        "DelayRighFBack", "DelayRightFBackVal", "DelayRightFBackLabel"};
+    auto* leftLabel = Control<forms::Label>("DelayLeftLabel");
+    auto* leftFBackLabel = Control<forms::Label>("DelayLeftFBackLabel");
     switch (patch.DelayMode) {
         case 0:  // mono
         case 2:  // ping pong
-            DelayTap->hide();
-            DelayNonTap->show();
+            SetVisible({"DelayTap"}, false);
+            SetVisible({"DelayNonTap"}, true);
             SetVisible(right, false);
-            DelayLeftLabel->SetCaption(QStringLiteral("Delay"));
-            DelayLeftFBackLabel->SetCaption(QStringLiteral("FBack"));
+            leftLabel->SetCaption(QStringLiteral("Delay"));
+            leftFBackLabel->SetCaption(QStringLiteral("FBack"));
             break;
         case 1:  // stereo
-            DelayTap->hide();
-            DelayNonTap->show();
+            SetVisible({"DelayTap"}, false);
+            SetVisible({"DelayNonTap"}, true);
             SetVisible(right, true);
-            DelayLeftLabel->SetCaption(QStringLiteral("L.Delay"));
-            DelayLeftFBackLabel->SetCaption(QStringLiteral("L.FB"));
+            leftLabel->SetCaption(QStringLiteral("L.Delay"));
+            leftFBackLabel->SetCaption(QStringLiteral("L.FB"));
             break;
         case kMultitapMode:
-            DelayTap->show();
-            DelayNonTap->hide();
+            SetVisible({"DelayTap"}, true);
+            SetVisible({"DelayNonTap"}, false);
             break;
         default:
             break;
@@ -87,10 +90,10 @@ void QuadEditor::LayoutDelay(int n) {
 void QuadEditor::LayoutPitchArea(int n) {
     const PitchArea area = LayoutOfPatch(n).pitchArea;
     if (area == PitchArea::Keep) return;
-    QuadPitch->setVisible(area == PitchArea::Pitch);
-    QuadLeslie->setVisible(area == PitchArea::Leslie);
-    QuadRingMod->setVisible(area == PitchArea::RingMod);
-    QuadChorus->setVisible(area == PitchArea::Chorus);
+    SetVisible({"QuadPitch"}, area == PitchArea::Pitch);
+    SetVisible({"QuadLeslie"}, area == PitchArea::Leslie);
+    SetVisible({"QuadRingMod"}, area == PitchArea::RingMod);
+    SetVisible({"QuadChorus"}, area == PitchArea::Chorus);
 }
 
 void QuadEditor::LogPitchArea(int n) {
@@ -99,37 +102,38 @@ void QuadEditor::LogPitchArea(int n) {
 
 void QuadEditor::LayoutEq(int n) {
     const ConfigLayout& layout = LayoutOfPatch(n);
-    PanelQuadEq3->setVisible(layout.eq3);
+    SetVisible({"PanelQuadEq3"}, layout.eq3);
     if (layout.eq3) Eq3Mode->setVisible(layout.eq3Mode);
-    QuadEq5->setVisible(layout.eq5);
-    QuadGraphEq->setVisible(layout.graphicEq);
+    SetVisible({"QuadEq5"}, layout.eq5);
+    SetVisible({"QuadGraphEq"}, layout.graphicEq);
 }
 
 void QuadEditor::LayoutMix(int n) {
     const ConfigLayout& layout = LayoutOfPatch(n);
-    SetVisible({Master, MixMaster, MixMasterVal}, layout.master);
-    SetVisible({Pitch, MixPitch, MixPitchVal}, layout.mixPitch);
-    if (layout.misc) LeslieRingModReson->SetCaption(QString::fromLatin1(layout.misc));
-    SetVisible({MixLeslieRingModReson, LeslieRingModReson, MixLeslieRingModResonVal}, layout.misc != nullptr);
+    SetVisible({"Master", "MixMaster", "MixMasterVal"}, layout.master);
+    SetVisible({"Pitch", "MixPitch", "MixPitchVal"}, layout.mixPitch);
+    if (layout.misc) Control<forms::Label>("LeslieRingModReson")->SetCaption(QString::fromLatin1(layout.misc));
+    SetVisible({"MixLeslieRingModReson", "LeslieRingModReson", "MixLeslieRingModResonVal"}, layout.misc != nullptr);
 }
 
 // Follows the selected item of PrePostEq, which the mix section has just set.
 void QuadEditor::LayoutPreampEqMix(int) {
-    SetVisible({MixPreampEq, PreAmpEq}, true);
-    PreAmpEq->SetCaption(PrePostEq->ItemIndex() == 0 ? QStringLiteral("Preamp") : QStringLiteral("Eq"));
+    SetVisible({"MixPreampEq", "PreAmpEq"}, true);
+    Control<forms::Label>("PreAmpEq")->SetCaption(PrePostEq->ItemIndex() == 0 ? QStringLiteral("Preamp")
+                                                                               : QStringLiteral("Eq"));
 }
 
 // Follows the configuration group, which ShowPatch has set from the record:
 // a configuration beyond the last item shows as the last.
 void QuadEditor::LayoutPreamp(int) {
-    SetVisible({PreOutLevel, PreOutVal, PreOutLabel}, LayoutOf(QuadConfig->ItemIndex()).preampOut);
+    SetVisible({"PreOutLevel", "PreOutVal", "PreOutLabel"}, LayoutOf(QuadConfig->ItemIndex()).preampOut);
 }
 
 void QuadEditor::LayoutResonator(int n) {
     const PatchRecord& patch = PatchBank[n];
     const ResonatorLayout resonator = LayoutOf(patch.QuadConfig).resonator;
-    QuadResonator->setVisible(resonator == ResonatorLayout::Shown ||
-                              (resonator == ResonatorLayout::WithEqResonators && patch.EqMode == 1));
+    SetVisible({"QuadResonator"}, resonator == ResonatorLayout::Shown ||
+                                      (resonator == ResonatorLayout::WithEqResonators && patch.EqMode == 1));
 }
 
 }  // namespace tw::editor

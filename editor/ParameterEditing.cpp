@@ -2,6 +2,7 @@
 // named by the patch number box when the event arrives.
 #include <algorithm>
 
+#include "editor/BarBinding.h"
 #include "editor/BoxNumbers.h"
 #include "editor/ItemIndex.h"
 #include "editor/QuadEditor.h"
@@ -10,14 +11,26 @@
 namespace tw::editor {
 
 // The tap number is read for every sender: while its box holds no number,
-// no edit is stored.
+// no edit is stored. The controls with rules of their own come first; the
+// others store the field their row names, and only what the user sets.
 void QuadEditor::QuadParamChange(QObject* sender) {
     const std::optional<int> n = CurrentPatch();
-    const std::optional<int> tap = BoxNumber(TapNumber);
-    if (!n || !tap) return;
+    if (!n || !BoxNumber(TapNumber)) return;
     const auto action = std::find_if(paramActions_.begin(), paramActions_.end(),
                                      [sender](const ParamAction& a) { return a.sender == sender; });
-    if (action != paramActions_.end()) action->run(*n, SlotIndex(*tap));
+    if (action != paramActions_.end()) {
+        action->run(*n);
+        return;
+    }
+    if (showing_) return;
+    PatchRecord& patch = PatchBank[*n];
+    if (const BoundBar* b = controls_.BarOf(sender)) {
+        if (const std::optional<int> i = ElementOf(b->row->field.element)) ReadBarField(b->bar, b->box, *b->row, patch, *i);
+    } else if (const BoundRadioGroup* g = controls_.RadioGroupOf(sender); g && g->row->field) {
+        StoreItemIndex(g->group, patch.*g->row->field);
+    } else if (const BoundCheckBox* c = controls_.CheckBoxOf(sender)) {
+        patch.*c->row->field = c->box->Checked() ? 1 : 0;
+    }
 }
 
 // The hint tells how far the bar stands from its bottom end; a graphic band
@@ -47,22 +60,6 @@ void QuadEditor::ResNumberExit(QObject*) {
 // The tap bars show the tap that the box names, as they store into it.
 void QuadEditor::TapNumberChange(QObject*) {
     if (const std::optional<int> n = CurrentPatch()) ShowTap(*n);
-}
-
-// The controls that showing a patch sets as well answer only the events
-// that the user's own edits raise. The graphic bands' moves come through
-// BarChange, bound with the form.
-void QuadEditor::BindUserEdits() {
-    const forms::NotifyEvent paramChange = [this](QObject* sender) { QuadParamChange(sender); };
-    for (const ParamAction& action : paramActions_) {
-        if (!action.userOnly) continue;
-        if (auto* group = dynamic_cast<forms::RadioGroup*>(action.sender)) group->OnUserClick = paramChange;
-        if (auto* box = dynamic_cast<forms::CheckBox*>(action.sender)) box->OnUserClick = paramChange;
-        if (auto* box = dynamic_cast<forms::EditBox*>(action.sender)) box->OnUserEdit = paramChange;
-        if (auto* upDown = dynamic_cast<forms::UpDown*>(action.sender)) upDown->OnClick = paramChange;
-        if (auto* list = dynamic_cast<forms::ComboBox*>(action.sender)) list->OnChange = paramChange;
-    }
-    TapNumber->OnChange = [this](QObject* sender) { TapNumberChange(sender); };
 }
 
 }  // namespace tw::editor

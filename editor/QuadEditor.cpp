@@ -3,23 +3,13 @@
 #include <string>
 
 #include "common/Log.h"
-#include "editor/BarCatalogue.h"
 #include "editor/BoxNumbers.h"
-#include "editor/FormBuilder.h"
 #include "editor/FormTables.h"
 #include "patch/PatchBank.h"
 
 namespace tw::editor {
 
-QuadEditor::QuadEditor(QWidget* panel) : panel_(panel) {
-    BindEvents();
-    BindUserEdits();
-}
-
-bool QuadEditor::Build() {
-    BuildEditorForm(panel_);
-    return true;
-}
+QuadEditor::QuadEditor(QWidget* panel) : controls_(panel) { BindEvents(); }
 
 // Bound once every control exists and holds its first text, so that building
 // the form raises nothing.
@@ -27,19 +17,20 @@ void QuadEditor::BindEvents() {
     const forms::NotifyEvent paramChange = [this](QObject* sender) { QuadParamChange(sender); };
     const forms::NotifyEvent barChange = [this](QObject* sender) { BarChange(sender); };
 
-    for (const BarDescriptor& d : BarCatalogue()) {
-        auto* bar = Control<forms::TrackBar>(d.name);
-        if (d.event == BarEvent::QuadParamChange) bar->OnChange = paramChange;
-        if (d.event == BarEvent::BarChange) bar->OnChange = barChange;
+    for (const BoundBar& b : controls_.Bars()) {
+        if (b.row->event == BarEvent::QuadParamChange) b.bar->OnChange = paramChange;
+        if (b.row->event == BarEvent::BarChange) b.bar->OnChange = barChange;
     }
-    for (const RadioGroupDescriptor& g : RadioGroups()) {
-        auto* group = Control<forms::RadioGroup>(g.name);
-        if (g.event == RadioEvent::QuadParamChange) group->OnClick = paramChange;
-        if (g.event == RadioEvent::DelayModeClick) group->OnClick = [this](QObject* s) { DelayModeClick(s); };
+    for (const BoundRadioGroup& g : controls_.RadioGroups()) {
+        if (g.row->event == RadioEvent::QuadParamChange) g.group->OnClick = paramChange;
+        if (g.row->event == RadioEvent::DelayModeClick) g.group->OnClick = [this](QObject* s) { DelayModeClick(s); };
     }
-    EditQuadPatchName->OnChange = paramChange;
-    ModNumber->OnChange = paramChange;
+    for (const BoundCheckBox& c : controls_.CheckBoxes()) c.box->OnClick = paramChange;
+    for (forms::EditBox* box : std::initializer_list<forms::EditBox*>{EditQuadPatchName, ModNumber, ModSource})
+        box->OnChange = paramChange;
     for (forms::RadioButton* type : {MixModNone, MixModTrem, MixModPan}) type->OnClick = paramChange;
+    ModTarget->OnChange = paramChange;
+    TapNumber->OnChange = [this](QObject* s) { TapNumberChange(s); };
 
     QuadPatchNum->OnKeyDown = [this](QObject* s, int key) { QuadPatchNumKeyDown(s, key); };
     QuadPatchNum->OnExit = [this](QObject* s) { QuadPatchNumExit(s); };
@@ -59,6 +50,13 @@ std::optional<int> QuadEditor::CurrentPatch() const {
     const std::optional<int> n = BoxNumber(QuadPatchNum);
     if (!n || *n < 0 || *n >= kBankSize) return std::nullopt;
     return n;
+}
+
+std::optional<int> QuadEditor::ElementOf(Element element) const {
+    if (element == Element::None) return 0;
+    const std::optional<int> number = BoxNumber(element == Element::Tap ? TapNumber : ModNumber);
+    if (!number) return std::nullopt;
+    return SlotIndex(*number);
 }
 
 void QuadEditor::QuadPatchNumKeyDown(QObject* sender, int key) {

@@ -150,16 +150,16 @@ TEST_F(EditorFormTest, NumberBoxesStartAtTheirUpDownsFirstNumber) {
     EXPECT_EQ(editor.QuadPatchNum->maxLength(), 2);
     EXPECT_EQ(editor.ModSource->maxLength(), 3);
     EXPECT_TRUE(editor.UpDownQuadPatch->Wrap());
-    EXPECT_FALSE(editor.UpDown1->Wrap());
+    EXPECT_FALSE(editor.Control<tw::forms::UpDown>("UpDown1")->Wrap());
     EXPECT_EQ(editor.UpDownModSource->Max(), 126);
 }
 
 TEST_F(EditorFormTest, TheMiscLevelStartsHidden) {
     EXPECT_TRUE(editor.MixLeslieRingModReson->isHidden());
-    EXPECT_EQ(editor.LeslieRingModReson->Caption(), "MISC");
-    EXPECT_EQ(editor.PreAmpEq->Caption(), "PreAmpEq");
-    EXPECT_EQ(editor.DelayLeftLabel->Caption(), "L.Delay");
-    EXPECT_EQ(editor.DelayLeftFBackLabel->Caption(), "L FB");
+    EXPECT_EQ(editor.Control<tw::forms::Label>("LeslieRingModReson")->Caption(), "MISC");
+    EXPECT_EQ(editor.Control<tw::forms::Label>("PreAmpEq")->Caption(), "PreAmpEq");
+    EXPECT_EQ(editor.Control<tw::forms::Label>("DelayLeftLabel")->Caption(), "L.Delay");
+    EXPECT_EQ(editor.Control<tw::forms::Label>("DelayLeftFBackLabel")->Caption(), "L FB");
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ TEST_P(ConfigLayoutTest, ShowsTheBoxesOfTheConfigurationWhateverWasShownBefore) 
 
         EXPECT_EQ(Shown(), c.shown);
         if (c.delayLeft) {
-            EXPECT_EQ(editor.PanelQuadDelay->x(), c.delayLeft);
+            EXPECT_EQ(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->x(), c.delayLeft);
         }
         if (c.misc) {
-            EXPECT_EQ(editor.LeslieRingModReson->Caption(), c.misc);
+            EXPECT_EQ(editor.Control<tw::forms::Label>("LeslieRingModReson")->Caption(), c.misc);
         }
         const std::vector<std::string> redraws = LinesStartingWith(log.lines, {"Redraw"});
         if (c.redraw) {
@@ -178,16 +178,16 @@ TEST_P(DelayModeLayoutTest, ShowsTheControlsOfTheMode) {
     ClickItem(editor.DelayMode, c.mode);
 
     EXPECT_EQ(PatchBank[1].DelayMode, c.mode);
-    EXPECT_EQ(editor.DelayTap->isVisibleTo(panel.get()), c.tap);
-    EXPECT_EQ(editor.DelayNonTap->isVisibleTo(panel.get()), !c.tap);
+    EXPECT_EQ(editor.Control<tw::forms::GroupBox>("DelayTap")->isVisibleTo(panel.get()), c.tap);
+    EXPECT_EQ(editor.Control<tw::forms::GroupBox>("DelayNonTap")->isVisibleTo(panel.get()), !c.tap);
     if (c.tap) return;
-    for (QWidget* right : std::initializer_list<QWidget*>{editor.DelayRight, editor.DelayRightVal,
-                                                         editor.DelayRightLabel, editor.DelayRighFBack,
-                                                         editor.DelayRightFBackVal, editor.DelayRightFBackLabel}) {
+    for (QWidget* right : std::initializer_list<QWidget*>{editor.Control<tw::forms::TrackBar>("DelayRight"), editor.Control<tw::forms::EditBox>("DelayRightVal"),
+                                                         editor.Control<tw::forms::Label>("DelayRightLabel"), editor.Control<tw::forms::TrackBar>("DelayRighFBack"),
+                                                         editor.Control<tw::forms::EditBox>("DelayRightFBackVal"), editor.Control<tw::forms::Label>("DelayRightFBackLabel")}) {
         EXPECT_EQ(right->isVisibleTo(panel.get()), c.right) << right->objectName().toStdString();
     }
-    EXPECT_EQ(editor.DelayLeftLabel->Caption(), c.leftCaption);
-    EXPECT_EQ(editor.DelayLeftFBackLabel->Caption(), c.leftFBackCaption);
+    EXPECT_EQ(editor.Control<tw::forms::Label>("DelayLeftLabel")->Caption(), c.leftCaption);
+    EXPECT_EQ(editor.Control<tw::forms::Label>("DelayLeftFBackLabel")->Caption(), c.leftFBackCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DelayModeLayoutTest,
@@ -202,7 +202,7 @@ TEST_F(MixLayoutTest, ThePreampEqLevelIsCaptionedByThePrePostChoice) {
     for (const auto& [prePost, caption] : {std::pair{1, "Eq"}, std::pair{0, "Preamp"}, std::pair{7, "Eq"}}) {
         PatchBank[2].PrePostEq = static_cast<std::uint8_t>(prePost);
         SelectPatch(editor, 2);
-        EXPECT_EQ(editor.PreAmpEq->Caption(), caption) << prePost;
+        EXPECT_EQ(editor.Control<tw::forms::Label>("PreAmpEq")->Caption(), caption) << prePost;
         EXPECT_EQ(PatchBank[2].PrePostEq, prePost);  // a value beyond the list is shown, not stored
         EXPECT_TRUE(editor.MixPreampEq->isVisibleTo(panel.get()));
     }
@@ -216,8 +216,8 @@ TEST_F(FailureLayoutTest, AConfigurationAboveSevenBecomesSevenWhenTheGroupsSelec
     SelectPatch(editor, 0);
     SelectPatch(editor, 1);
     EXPECT_EQ(PatchBank[1].QuadConfig, 7);
-    EXPECT_TRUE(editor.MixMaster->isHidden());  // laid out as configuration 7
-    EXPECT_TRUE(editor.PreOutLevel->isHidden());
+    EXPECT_TRUE(editor.Control<tw::forms::TrackBar>("MixMaster")->isHidden());  // laid out as configuration 7
+    EXPECT_TRUE(editor.Control<tw::forms::TrackBar>("PreOutLevel")->isHidden());
 }
 
 TEST_F(FailureLayoutTest, AConfigurationAboveSevenKeepsItsValueWhenTheGroupShowedSevenAlready) {
@@ -226,23 +226,23 @@ TEST_F(FailureLayoutTest, AConfigurationAboveSevenKeepsItsValueWhenTheGroupShowe
     PatchBank[2].DelayMode = 3;
     PatchBank[2].EqMode = 1;
     SelectPatch(editor, 1);
-    const bool reverb = editor.QuadReverb->isHidden();
+    const bool reverb = editor.Control<tw::forms::GroupBox>("QuadReverb")->isHidden();
     log.lines.clear();
     SelectPatch(editor, 2);
 
     EXPECT_EQ(PatchBank[2].QuadConfig, 9);
-    EXPECT_EQ(editor.QuadReverb->isHidden(), reverb);
+    EXPECT_EQ(editor.Control<tw::forms::GroupBox>("QuadReverb")->isHidden(), reverb);
     EXPECT_TRUE(LinesStartingWith(log.lines, {"Redraw"}).empty());
-    EXPECT_FALSE(editor.PanelQuadDelay->isHidden());
-    EXPECT_EQ(editor.PanelQuadDelay->x(), 420);
+    EXPECT_FALSE(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->isHidden());
+    EXPECT_EQ(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->x(), 420);
     EXPECT_EQ(editor.DelayMode->Items().size(), 3);
     EXPECT_EQ(PatchBank[2].DelayMode, 0);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{editor.PanelQuadEq3, editor.QuadEq5, editor.QuadGraphEq,
-                                                          editor.QuadResonator, editor.MixLeslieRingModReson,
-                                                          editor.PreOutLevel, editor.PreOutVal, editor.PreOutLabel}) {
+    for (QWidget* hidden : std::initializer_list<QWidget*>{editor.Control<tw::forms::GroupBox>("PanelQuadEq3"), editor.Control<tw::forms::GroupBox>("QuadEq5"), editor.Control<tw::forms::GroupBox>("QuadGraphEq"),
+                                                          editor.Control<tw::forms::GroupBox>("QuadResonator"), editor.MixLeslieRingModReson,
+                                                          editor.Control<tw::forms::TrackBar>("PreOutLevel"), editor.Control<tw::forms::EditBox>("PreOutVal"), editor.Control<tw::forms::Label>("PreOutLabel")}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     }
-    EXPECT_FALSE(editor.MixMaster->isHidden());
+    EXPECT_FALSE(editor.Control<tw::forms::TrackBar>("MixMaster")->isHidden());
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(EditingTest, WithPostEqThePreampEqLevelStoresThePostEqLevel) {
     SelectPatch(editor, kPatch);
     ClickItem(editor.PrePostEq, 1);
     EXPECT_EQ(PatchBank[kPatch].PrePostEq, 1);
-    EXPECT_EQ(editor.PreAmpEq->Caption(), "Eq");
+    EXPECT_EQ(editor.Control<tw::forms::Label>("PreAmpEq")->Caption(), "Eq");
     EXPECT_EQ(editor.MixPreampEqVal->Text(), "34");
 
     MoveBar(editor.MixPreampEq, 60);
@@ -201,7 +201,7 @@ TEST_F(EditingTest, WithPostEqThePreampEqLevelStoresThePostEqLevel) {
 
     ClickItem(editor.PrePostEq, 0);
     EXPECT_EQ(PatchBank[kPatch].PrePostEq, 0);
-    EXPECT_EQ(editor.PreAmpEq->Caption(), "Preamp");
+    EXPECT_EQ(editor.Control<tw::forms::Label>("PreAmpEq")->Caption(), "Preamp");
     EXPECT_EQ(editor.MixPreampEq->Position(), 99 - 12);
 }
 
@@ -213,8 +213,8 @@ TEST_F(EditingTest, TheOutputModulationButtonsStoreTheTypeAndEnableDepthAndSpeed
     for (const auto& [button, type, enabled] : clicks) {
         button->click();
         EXPECT_EQ(PatchBank[kPatch].MixModType, type);
-        for (QWidget* control : std::initializer_list<QWidget*>{editor.ModDepth, editor.ModDepthVal, editor.Depth,
-                                                               editor.ModSpeed, editor.ModSpeedVal, editor.Speed}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{editor.Control<tw::forms::TrackBar>("ModDepth"), editor.Control<tw::forms::EditBox>("ModDepthVal"), editor.Control<tw::forms::Label>("Depth"),
+                                                               editor.Control<tw::forms::TrackBar>("ModSpeed"), editor.Control<tw::forms::EditBox>("ModSpeedVal"), editor.Control<tw::forms::Label>("Speed")}) {
             EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString() << " type " << type;
         }
     }
@@ -230,12 +230,12 @@ TEST_F(EditingTest, TheTapBarsShowAndStoreTheTapOfTheTapNumber) {
     patch.TapFeedback[2] = 24;
     SelectPatch(editor, kPatch);
     TypeInto(editor.TapNumber, "3");
-    EXPECT_EQ(editor.TapDelayVal->Text(), "21");
-    EXPECT_EQ(editor.TapVolVal->Text(), "22");
-    EXPECT_EQ(editor.TapPan->Position(), 99 - 23);
-    EXPECT_EQ(editor.TapFeedbackVal->Text(), "24");
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapDelayVal")->Text(), "21");
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapVolVal")->Text(), "22");
+    EXPECT_EQ(editor.Control<tw::forms::TrackBar>("TapPan")->Position(), 99 - 23);
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapFeedbackVal")->Text(), "24");
 
-    MoveBar(editor.TapPan, 90);
+    MoveBar(editor.Control<tw::forms::TrackBar>("TapPan"), 90);
     EXPECT_EQ(patch.TapPan[2], 9);
     EXPECT_EQ(patch.TapPan[0], 0);
     EXPECT_EQ(patch.TapPan[3], 0);
@@ -246,9 +246,9 @@ TEST_F(EditingTest, TheAmplitudeOfModulationSlotEightStoresIntoItsLastElement) {
     SelectPatch(editor, kPatch);
     TypeInto(editor.ModNumber, "8");
     EXPECT_EQ(editor.ModSource->Text(), "77");
-    MoveBar(editor.ModAmp, -50);
+    MoveBar(editor.Control<tw::forms::TrackBar>("ModAmp"), -50);
     EXPECT_EQ(PatchBank[kPatch].ModAmp[7], -50);
-    EXPECT_EQ(editor.ModAmpVal->Text(), "-50");
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("ModAmpVal")->Text(), "-50");
     for (int s = 0; s < 7; ++s) EXPECT_EQ(PatchBank[kPatch].ModAmp[s], 0) << s;
 }
 
@@ -286,10 +286,10 @@ TEST_F(EditingTest, TypingANameStoresItsFirstFourteenCharacters) {
 
 TEST_F(EditingTest, ChoosingConfigurationFourHidesTheDelayAtOnce) {
     SelectPatch(editor, kPatch);
-    ASSERT_FALSE(editor.PanelQuadDelay->isHidden());
+    ASSERT_FALSE(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->isHidden());
     ClickItem(editor.QuadConfig, 4);
     EXPECT_EQ(PatchBank[kPatch].QuadConfig, 4);
-    EXPECT_TRUE(editor.PanelQuadDelay->isHidden());
+    EXPECT_TRUE(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->isHidden());
 }
 
 TEST_F(EditingTest, PickingMultitapShowsTheTapGroupWithTheChosenTap) {
@@ -299,33 +299,33 @@ TEST_F(EditingTest, PickingMultitapShowsTheTapGroupWithTheChosenTap) {
     TypeInto(editor.TapNumber, "2");
     ClickItem(editor.DelayMode, 3);
     EXPECT_EQ(PatchBank[kPatch].DelayMode, 3);
-    EXPECT_TRUE(editor.DelayTap->isVisibleTo(panel.get()));
-    EXPECT_EQ(editor.TapVolVal->Text(), "45");
+    EXPECT_TRUE(editor.Control<tw::forms::GroupBox>("DelayTap")->isVisibleTo(panel.get()));
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapVolVal")->Text(), "45");
 }
 
 TEST_F(EditingTest, TheEqModeStoresAndShowsTheResonator) {
     SelectPatch(editor, kPatch);
     ClickItem(editor.Eq3Mode, 1);
     EXPECT_EQ(PatchBank[kPatch].EqMode, 1);
-    EXPECT_FALSE(editor.QuadResonator->isHidden());
+    EXPECT_FALSE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
     ClickItem(editor.Eq3Mode, 0);
     EXPECT_EQ(PatchBank[kPatch].EqMode, 0);
-    EXPECT_TRUE(editor.QuadResonator->isHidden());
+    EXPECT_TRUE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
 
     PatchBank[kPatch].QuadConfig = 3;
     SelectPatch(editor, kPatch);
     ClickItem(editor.Eq5Mode, 1);
     EXPECT_EQ(PatchBank[kPatch].EqMode, 1);
-    EXPECT_FALSE(editor.QuadResonator->isHidden());
+    EXPECT_FALSE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
 }
 
 // Enter in the resonator number lays the resonator out again from the record.
 TEST_F(EditingTest, EnterInTheResonatorNumberRedoesTheResonatorLayout) {
     SelectPatch(editor, kPatch);
-    ASSERT_TRUE(editor.QuadResonator->isHidden());
+    ASSERT_TRUE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
     PatchBank[kPatch].EqMode = 1;
     PressEnter(editor.ResNumber);
-    EXPECT_FALSE(editor.QuadResonator->isHidden());
+    EXPECT_FALSE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
 }
 
 // The graphic bands and the Leslie bars show how far they stand from their
@@ -335,10 +335,10 @@ TEST_F(EditingTest, TheGraphicBandsStoreTheirLevelAndTheLeslieBarsNothing) {
     std::memset(&PatchBank[kPatch].GEQ_16Hz, 5, tw::kGraphicBands);  // shown at -5, where no move below goes
     SelectPatch(editor, kPatch);
     const std::pair<tw::forms::TrackBar*, std::size_t> bands[] = {
-        {editor.GEQ_16Hz, AT(GEQ_16Hz)}, {editor.GEQ_32Hz, AT(GEQ_32Hz)}, {editor.GEQ_62Hz, AT(GEQ_62Hz)},
-        {editor.GEQ_126Hz, AT(GEQ_126Hz)}, {editor.GEQ_250Hz, AT(GEQ_250Hz)}, {editor.GEQ_500Hz, AT(GEQ_500Hz)},
-        {editor.GEQ_1KHz, AT(GEQ_1KHz)}, {editor.GEQ_2KHz, AT(GEQ_2KHz)}, {editor.GEQ_4KHz, AT(GEQ_4KHz)},
-        {editor.GEQ_8KHz, AT(GEQ_8KHz)}, {editor.GEQ_16KHz, AT(GEQ_16KHz)},
+        {editor.Control<tw::forms::TrackBar>("GEQ_16Hz"), AT(GEQ_16Hz)}, {editor.Control<tw::forms::TrackBar>("GEQ_32Hz"), AT(GEQ_32Hz)}, {editor.Control<tw::forms::TrackBar>("GEQ_62Hz"), AT(GEQ_62Hz)},
+        {editor.Control<tw::forms::TrackBar>("GEQ_126Hz"), AT(GEQ_126Hz)}, {editor.Control<tw::forms::TrackBar>("GEQ_250Hz"), AT(GEQ_250Hz)}, {editor.Control<tw::forms::TrackBar>("GEQ_500Hz"), AT(GEQ_500Hz)},
+        {editor.Control<tw::forms::TrackBar>("GEQ_1KHz"), AT(GEQ_1KHz)}, {editor.Control<tw::forms::TrackBar>("GEQ_2KHz"), AT(GEQ_2KHz)}, {editor.Control<tw::forms::TrackBar>("GEQ_4KHz"), AT(GEQ_4KHz)},
+        {editor.Control<tw::forms::TrackBar>("GEQ_8KHz"), AT(GEQ_8KHz)}, {editor.Control<tw::forms::TrackBar>("GEQ_16KHz"), AT(GEQ_16KHz)},
     };
     int p = -14;  // the top
     for (const auto& [bar, field] : bands) {
@@ -351,10 +351,10 @@ TEST_F(EditingTest, TheGraphicBandsStoreTheirLevelAndTheLeslieBarsNothing) {
     PatchBank[kPatch].QuadConfig = 1;
     SelectPatch(editor, kPatch);
     const PatchRecord before = PatchBank[kPatch];
-    MoveBar(editor.LeslieSpeed, 10);
-    MoveBar(editor.LeslieDepth, 98);
-    EXPECT_EQ(editor.LeslieSpeed->Hint(), "88");
-    EXPECT_EQ(editor.LeslieDepth->Hint(), "0");
+    MoveBar(editor.Control<tw::forms::TrackBar>("LeslieSpeed"), 10);
+    MoveBar(editor.Control<tw::forms::TrackBar>("LeslieDepth"), 98);
+    EXPECT_EQ(editor.Control<tw::forms::TrackBar>("LeslieSpeed")->Hint(), "88");
+    EXPECT_EQ(editor.Control<tw::forms::TrackBar>("LeslieDepth")->Hint(), "0");
     EXPECT_EQ(std::memcmp(&before, &PatchBank[kPatch], sizeof before), 0);
 }
 
@@ -370,19 +370,19 @@ struct UserEdit {
 void PrintTo(const UserEdit& c, std::ostream* os) { *os << c.what; }
 
 const UserEdit kUserEdits[] = {
-    {"PreTone", 0, [](QuadEditor& e) { ClickItem(e.PreTone, 2); }, AT(PreTone), 2},
-    {"CabSim", 0, [](QuadEditor& e) { ClickItem(e.CabSim, 1); }, AT(CabSim), 1},
-    {"PitchMode", 0, [](QuadEditor& e) { ClickItem(e.PitchMode, 5); }, AT(PitchMode), 5},
-    {"PitchInput", 3, [](QuadEditor& e) { ClickItem(e.PitchInput, 1); }, AT(PitchInput), 1},
-    {"PitchWave", 0, [](QuadEditor& e) { ClickItem(e.PitchWave, 1); }, AT(PitchWave), 1},
-    {"ReverbType", 1, [](QuadEditor& e) { ClickItem(e.ReverbType, 4); }, AT(ReverbType), 4},
-    {"ReverbInput1", 0, [](QuadEditor& e) { ClickItem(e.ReverbInput1, 3); }, AT(ReverbInput1), 3},
-    {"ReverbInput2", 4, [](QuadEditor& e) { ClickItem(e.ReverbInput2, 1); }, AT(ReverbInput2), 1},
-    {"DelayInput", 0, [](QuadEditor& e) { ClickItem(e.DelayInput, 1); }, AT(DelayInput), 1},
-    {"GEQPreset", 2, [](QuadEditor& e) { ClickItem(e.GEQPreset, 5); }, AT(GEQPreset), 5},
-    {"BassBoost", 0, [](QuadEditor& e) { e.BassBoost->click(); }, AT(BassBoost), 1},
-    {"EffectLoopIn", 0, [](QuadEditor& e) { e.EffectLoopIn->click(); }, AT(EffectLoopIn), 1},
-    {"ReverbGateOn", 0, [](QuadEditor& e) { e.ReverbGateOn->click(); }, AT(ReverbGateOn), 1},
+    {"PreTone", 0, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("PreTone"), 2); }, AT(PreTone), 2},
+    {"CabSim", 0, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("CabSim"), 1); }, AT(CabSim), 1},
+    {"PitchMode", 0, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("PitchMode"), 5); }, AT(PitchMode), 5},
+    {"PitchInput", 3, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("PitchInput"), 1); }, AT(PitchInput), 1},
+    {"PitchWave", 0, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("PitchWave"), 1); }, AT(PitchWave), 1},
+    {"ReverbType", 1, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("ReverbType"), 4); }, AT(ReverbType), 4},
+    {"ReverbInput1", 0, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("ReverbInput1"), 3); }, AT(ReverbInput1), 3},
+    {"ReverbInput2", 4, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("ReverbInput2"), 1); }, AT(ReverbInput2), 1},
+    {"DelayInput", 0, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("DelayInput"), 1); }, AT(DelayInput), 1},
+    {"GEQPreset", 2, [](QuadEditor& e) { ClickItem(e.Control<tw::forms::RadioGroup>("GEQPreset"), 5); }, AT(GEQPreset), 5},
+    {"BassBoost", 0, [](QuadEditor& e) { e.Control<tw::forms::CheckBox>("BassBoost")->click(); }, AT(BassBoost), 1},
+    {"EffectLoopIn", 0, [](QuadEditor& e) { e.Control<tw::forms::CheckBox>("EffectLoopIn")->click(); }, AT(EffectLoopIn), 1},
+    {"ReverbGateOn", 0, [](QuadEditor& e) { e.Control<tw::forms::CheckBox>("ReverbGateOn")->click(); }, AT(ReverbGateOn), 1},
     {"ModSource typed", 0, [](QuadEditor& e) { TypeInto(e.ModSource, "99"); }, AT(ModSource), 99},
     {"ModSource typed beyond the sources", 0, [](QuadEditor& e) { TypeInto(e.ModSource, "200"); }, AT(ModSource), 126},
     {"ModSource stepped", 0, [](QuadEditor& e) { e.UpDownModSource->Click(true); }, AT(ModSource), 1},
@@ -423,20 +423,20 @@ TEST_F(EditingTest, NoEditIsStoredWhileTheTapNumberBoxIsEmpty) {
     const PatchRecord before = PatchBank[kPatch];
     editor.TapNumber->selectAll();
     QTest::keyClick(editor.TapNumber, Qt::Key_Backspace);
-    MoveBar(editor.PreComp, 2);
-    ClickItem(editor.PreTone, 1);
+    MoveBar(editor.Control<tw::forms::TrackBar>("PreComp"), 2);
+    ClickItem(editor.Control<tw::forms::RadioGroup>("PreTone"), 1);
     EXPECT_EQ(std::memcmp(&before, &PatchBank[kPatch], sizeof before), 0);
     TypeInto(editor.TapNumber, "1");
-    MoveBar(editor.PreComp, 3);
+    MoveBar(editor.Control<tw::forms::TrackBar>("PreComp"), 3);
     EXPECT_EQ(PatchBank[kPatch].PreComp, 4);
 }
 
 // Edits go to the patch in the patch number box at the moment they arrive.
 TEST_F(EditingTest, EditsGoToThePatchNowSelected) {
     SelectPatch(editor, 3);
-    MoveBar(editor.MixDelay, 10);
+    MoveBar(editor.Control<tw::forms::TrackBar>("MixDelay"), 10);
     SelectPatch(editor, 4);
-    MoveBar(editor.MixDelay, 20);
+    MoveBar(editor.Control<tw::forms::TrackBar>("MixDelay"), 20);
     EXPECT_EQ(PatchBank[3].MixDelay, 89);
     EXPECT_EQ(PatchBank[4].MixDelay, 79);
 }

@@ -229,10 +229,10 @@ TEST_P(ShowPatchSeven, ReadingEveryControlBackGivesTheRecordsValues) {
         EXPECT_EQ(editor.DelayMode->ItemIndex(), p.DelayMode);
     }
     if (kReverb.contains(c)) {
-        EXPECT_TRUE(editor.ReverbGateOn->Checked());
+        EXPECT_TRUE(editor.Control<tw::forms::CheckBox>("ReverbGateOn")->Checked());
     }
-    EXPECT_TRUE(editor.BassBoost->Checked());
-    EXPECT_FALSE(editor.EffectLoopIn->Checked());
+    EXPECT_TRUE(editor.Control<tw::forms::CheckBox>("BassBoost")->Checked());
+    EXPECT_FALSE(editor.Control<tw::forms::CheckBox>("EffectLoopIn")->Checked());
     EXPECT_TRUE(editor.MixModPan->Checked());
     EXPECT_FALSE(editor.MixModNone->Checked() || editor.MixModTrem->Checked());
     if (c != 7) {
@@ -312,7 +312,7 @@ TEST_P(OutputModulation, TypeSelectsItsButtonAndSetsTheDepthAndSpeedControls) {
     const forms::RadioButton* buttons[] = {editor.MixModNone, editor.MixModTrem, editor.MixModPan};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(buttons[i]->Checked(), i == c.checked) << i;
     for (const QWidget* control : std::initializer_list<const QWidget*>{
-             editor.ModDepth, editor.ModDepthVal, editor.Depth, editor.ModSpeed, editor.ModSpeedVal, editor.Speed})
+             editor.Control<tw::forms::TrackBar>("ModDepth"), editor.Control<tw::forms::EditBox>("ModDepthVal"), editor.Control<tw::forms::Label>("Depth"), editor.Control<tw::forms::TrackBar>("ModSpeed"), editor.Control<tw::forms::EditBox>("ModSpeedVal"), editor.Control<tw::forms::Label>("Speed")})
         EXPECT_EQ(control->isEnabled(), c.enabledAfter) << control->objectName().toStdString();
 }
 
@@ -330,9 +330,9 @@ TEST_F(EditorFixture, OutOfRangeValuesClampOnTheControlsOnly) {
     p.PreTone = 9;
     p.ModTarget[0] = 5;
     editor.ShowPatch(9);
-    EXPECT_EQ(editor.PreComp->Position(), editor.PreComp->Min());
-    EXPECT_EQ(editor.PreCompVal->Text(), "200");
-    EXPECT_EQ(editor.PreTone->ItemIndex(), 2);
+    EXPECT_EQ(editor.Control<tw::forms::TrackBar>("PreComp")->Position(), editor.Control<tw::forms::TrackBar>("PreComp")->Min());
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("PreCompVal")->Text(), "200");
+    EXPECT_EQ(editor.Control<tw::forms::RadioGroup>("PreTone")->ItemIndex(), 2);
     EXPECT_EQ(editor.ModTarget->ItemIndex(), -1);
     EXPECT_EQ(p.PreComp, 200);
     EXPECT_EQ(p.PreTone, 9);
@@ -359,7 +359,7 @@ TEST_P(SlotNumber, SelectsAnElementInsideTheArrays) {
     editor.TapNumber->SetText(c.typed);
     editor.ShowPatch(2);
     EXPECT_EQ(editor.ModSource->Text(), QString::number(10 + c.element));
-    EXPECT_EQ(editor.TapDelayVal->Text(), QString::number(20 + c.element));
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapDelayVal")->Text(), QString::number(20 + c.element));
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, SlotNumber,
@@ -375,7 +375,7 @@ TEST_F(EditorFixture, SlotBoxesWithoutANumberShowNoSlot) {
     editor.TapNumber->SetText("");
     editor.ShowPatch(2);
     EXPECT_EQ(editor.ModSource->Text(), "0");
-    EXPECT_TRUE(editor.TapDelayVal->Text().isEmpty());
+    EXPECT_TRUE(editor.Control<tw::forms::EditBox>("TapDelayVal")->Text().isEmpty());
 }
 
 }  // namespace

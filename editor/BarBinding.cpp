@@ -1,0 +1,66 @@
+#include "editor/BarBinding.h"
+
+#include "editor/ValueControls.h"
+#include "forms/TrackBar.h"
+
+namespace tw::editor {
+namespace {
+
+void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, std::uint8_t& field) {
+    if (row.kind == BarKind::Direct) {
+        ReadBarDirect(bar, box, field);
+    } else if (row.offset != 0) {
+        ReadBarInvertedOffset(bar, box, field, static_cast<std::uint8_t>(row.offset));
+    } else {
+        ReadBarInverted(bar, box, field);
+    }
+}
+
+void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, std::int8_t& field) {
+    if (row.kind == BarKind::GraphicBand) {
+        field = static_cast<std::int8_t>(-bar->Position());
+    } else if (row.kind == BarKind::SignedVertical) {
+        ReadBarNegated(bar, box, field);
+    } else {
+        ReadBarSigned(bar, box, field);
+    }
+}
+
+void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, U16LE& field) {
+    if (row.kind == BarKind::EqGain) {
+        ReadBarEqGain(bar, box, field);
+    } else if (row.kind == BarKind::Direct16) {
+        ReadBarDirect16(bar, box, field);
+    } else {
+        ReadBarInverted16(bar, box, field);
+    }
+}
+
+}  // namespace
+
+void ShowBarValue(TrackBar* bar, EditBox* box, const BarDescriptor& row, int value) {
+    if (!ShownWithHint(row.section)) {
+        SetBar(bar, box, row.kind, value);
+        return;
+    }
+    switch (row.kind) {
+        case BarKind::Signed:
+            ShowBarSigned(bar, box, static_cast<std::int8_t>(value));
+            break;
+        case BarKind::SignedVertical:
+            ShowBarSignedVert(bar, box, static_cast<std::int8_t>(value));
+            break;
+        case BarKind::Inverted16:
+            ShowBarInverted16(bar, box, static_cast<std::uint16_t>(value));
+            break;
+        default:
+            ShowBarInverted(bar, box, static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(row.offset));
+            break;
+    }
+}
+
+void ReadBarField(TrackBar* bar, EditBox* box, const BarDescriptor& row, PatchRecord& record, int i) {
+    VisitField(record, row.field, i, [&](auto& field) { Read(bar, box, row, field); });
+}
+
+}  // namespace tw::editor

@@ -1,0 +1,116 @@
+#pragma once
+// The record field a control shows and edits, named by a member pointer, and
+// the section of the editor it belongs to. The tap and modulation-slot
+// fields are arrays: the number box that picks their element goes with them.
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+
+#include "patch/PatchRecord.h"
+
+namespace tw::editor {
+
+// A group of controls that the display shows together, under one rule: a
+// section of the window, or the part of one that is shown by itself.
+enum class Section : std::uint8_t {
+    Patch,       // above the sections: number, name and configuration
+    Preamp,
+    PreampOut,   // not in the sampling configuration
+    ModSlot,     // the slot that the modulation number picks
+    Mix,
+    MixMaster,   // not in the sampling configuration
+    MixPitch,    // the configurations with a pitch section
+    Delay,
+    DelayLeft,   // the mono, stereo and ping-pong delays
+    DelayRight,  // the stereo delay
+    Taps,        // the multitap delay: the tap that the tap number picks
+    Pitch,
+    Chorus,
+    RingMod,
+    Reverb,
+    GraphicEq,
+    Eq5,
+    Eq3,
+    Leslie,
+    Resonator,
+};
+
+// The display shows these sections through the show routines, which write
+// the bar's hint as well; the others leave the hint as it was.
+constexpr bool ShownWithHint(Section s) {
+    switch (s) {
+        case Section::ModSlot:
+        case Section::Delay:
+        case Section::DelayLeft:
+        case Section::DelayRight:
+        case Section::Taps:
+        case Section::Pitch:
+        case Section::Chorus:
+        case Section::RingMod:
+        case Section::Reverb:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The number box that picks an array field's element.
+enum class Element : std::uint8_t { None, Tap, ModSlot };
+
+using Bytes8 = std::uint8_t PatchRecord::*;
+using Signed8 = std::int8_t PatchRecord::*;
+using Word16 = U16LE PatchRecord::*;
+using SlotBytes = std::uint8_t (PatchRecord::*)[kSlots];
+using SlotSigned = std::int8_t (PatchRecord::*)[kSlots];
+
+struct RecordField {
+    std::variant<std::monostate, Bytes8, Signed8, Word16, SlotBytes, SlotSigned> member;
+    Element element = Element::None;
+
+    constexpr bool Bound() const { return !std::holds_alternative<std::monostate>(member); }
+};
+
+constexpr RecordField NoField{};
+constexpr RecordField Field(Bytes8 m) { return {m}; }
+constexpr RecordField Field(Signed8 m) { return {m}; }
+constexpr RecordField Field(Word16 m) { return {m}; }
+constexpr RecordField Field(SlotBytes m, Element e) { return {m, e}; }
+constexpr RecordField Field(SlotSigned m, Element e) { return {m, e}; }
+
+// Calls fn with a reference to the field of the record (element i of an
+// array field); nothing for a control bound to no field.
+template <typename Record, typename Fn>
+void VisitField(Record& record, const RecordField& field, int i, Fn&& fn) {
+    std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, SlotBytes> || std::is_same_v<M, SlotSigned>) {
+                fn((record.*member)[i]);
+            } else if constexpr (!std::is_same_v<M, std::monostate>) {
+                fn(record.*member);
+            }
+        },
+        field.member);
+}
+
+// The field's value, sign-extended for signed fields and zero-extended
+// otherwise; 0 for no field.
+inline int LoadField(const PatchRecord& record, const RecordField& field, int i) {
+    int value = 0;
+    VisitField(record, field, i, [&](const auto& f) { value = static_cast<int>(f); });
+    return value;
+}
+
+// The lowest and highest value the field can hold.
+struct ValueRange {
+    int min;
+    int max;
+};
+constexpr ValueRange RangeOf(const RecordField& field) {
+    if (std::holds_alternative<Signed8>(field.member) || std::holds_alternative<SlotSigned>(field.member))
+        return {-128, 127};
+    if (std::holds_alternative<Word16>(field.member)) return {0, 65535};
+    return {0, 255};
+}
+
+}  // namespace tw::editor
