@@ -67,6 +67,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad);
     CreateCommandButtons();
     CreateFileDialogs();
+    ConnectFileCommands();
     TimerProcess = new Timer(this, "TimerProcess", 100);
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);

@@ -61,11 +61,17 @@ public:
     void MenuHelpAboutClick(QObject* sender);
     void TimerProcessTimer(QObject* sender);
     void TimerMidiCountsTimer(QObject* sender);
+    void QuadBankSaveClick(QObject* sender);
+    void QuadBankLoadClick(QObject* sender);
+    void SysexBankLoadClick(QObject* sender);
+    void QuadGtBankLoadClick(QObject* sender);
 
 private:
     void CreateCommandButtons();
     void CreateMenus();
     void CreateFileDialogs();
+    // Bank Save, Bank Load, Sysex Bank Load and QuadGT Bank Load.
+    void ConnectFileCommands();
     // The end of the program, the same from File > Exit and the close button.
     void EndProgram();
 };

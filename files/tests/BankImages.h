@@ -1,6 +1,8 @@
 #pragma once
 // Unit images for the bank file tests: image n carries the name "Image-NN"
-// (bytes 106 to 119 of an image hold the name) among patterned bytes.
+// (bytes 106 to 119 of an image hold the name) among patterned bytes, with
+// configuration n % 8 (byte 68) and a delay mode below multitap (byte 39),
+// so that showing a decoded patch changes nothing in it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@ namespace tw::testing {
 inline std::vector<std::uint8_t> TestImage(int n) {
     std::vector<std::uint8_t> image(kPatchImageSize);
     for (int i = 0; i < kPatchImageSize; ++i) image[i] = static_cast<std::uint8_t>(n * 31 + i * 13);
+    image[68] = static_cast<std::uint8_t>(n % 8);
+    image[39] = static_cast<std::uint8_t>(n % 3);
     const std::string name = "Image-" + std::string(n < 10 ? "0" : "") + std::to_string(n);
     for (int i = 0; i < kNameChars; ++i)
         image[106 + i] = i < static_cast<int>(name.size()) ? static_cast<std::uint8_t>(name[i]) : 0;

@@ -1,0 +1,310 @@
+// Bank Save, Bank Load, Sysex Bank Load and QuadGT Bank Load, driven through
+// the main window as a user drives them: click the button, answer the file
+// dialog, read and dismiss the error window.
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sys/wait.h>
+
+#include "app/Debug.h"
+#include "app/Error.h"
+#include "app/Main.h"
+#include "app/tests/AppFixture.h"
+#include "files/tests/BankImages.h"
+#include "files/tests/FileConditions.h"
+#include "patch/PatchBank.h"
+#include "testing/ModalDriver.h"
+#include "testing/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace tw::testing;
+using tw::PatchBank;
+using tw::PatchBankData;
+
+namespace {
+
+enum class Command { BankSave, BankLoad, SysexBankLoad, QuadGtBankLoad };
+
+class BankFilesTest : public AppFixture {
+protected:
+    fs::path folder = TestWorkDir() / "banks";
+    std::unique_ptr<ModalDriver> fileUser;
+    std::unique_ptr<ModalDriver> errorUser;
+    QString dialogTitle;
+    QString errorShown;
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        fs::create_directories(folder);
+        // The bank and the window as start-up leaves them, patch 5 selected.
+        tw::InitPatchBank();
+        MainForm->Editor->FillModTargets();
+        MainForm->show();
+        MainForm->activateWindow();
+        MainForm->Editor->ShowPatch(5);
+    }
+    void TearDown() override {
+        fileUser.reset();
+        errorUser.reset();
+        fs::current_path(TestWorkDir());  // choosing a file moved it
+        fs::permissions(folder, fs::perms(0755));
+        fs::remove_all(folder);
+        AppFixture::TearDown();
+    }
+
+    tw::forms::Button* ButtonOf(Command c) const {
+        switch (c) {
+            case Command::BankSave: return MainForm->QuadBankSave;
+            case Command::BankLoad: return MainForm->QuadBankLoad;
+            case Command::SysexBankLoad: return MainForm->SysexBankLoad;
+            case Command::QuadGtBankLoad: return MainForm->RawQuadGtBankLoad;
+        }
+        return nullptr;
+    }
+
+    // Clicks the command's button, chooses file in its dialog, and reads and
+    // dismisses the error window if one comes up.
+    void Run(Command c, const fs::path& file) {
+        fileUser = std::make_unique<ModalDriver>([this, file](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialogTitle = dialog->windowTitle();
+            errorUser = std::make_unique<ModalDriver>([this](QWidget* window) {
+                if (window != FormError) return;
+                errorShown = FormError->LabelError->Caption();
+                FormError->ButtonOk->click();
+            });
+            dialog->selectFile(QString::fromStdString(file.string()));
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        });
+        QTest::mouseClick(ButtonOf(c), Qt::LeftButton);
+        ASSERT_TRUE(fileUser->Done());
+    }
+
+    QString PatchNumber() const { return MainForm->Editor->QuadPatchNum->Text(); }
+    QString PatchName() const { return MainForm->Editor->EditQuadPatchName->Text(); }
+    QStringList Log() const { return FormDebug->MemoLog->Lines(); }
+
+    // Shows each patch once, so that the display has set what it sets in a
+    // patch whose values lie beyond its controls, before the bank is taken
+    // as the reference; showing them again then changes nothing.
+    static void ShowEach(std::initializer_list<int> patches) {
+        for (int n : patches) MainForm->Editor->ShowPatch(n);
+    }
+
+    // Renames a patch in the bank only, so that the name box tells whether
+    // the patch has been shown again since.
+    static void RenameInBank(int n, const char* name) {
+        std::memset(PatchBank[n].Name, 0, sizeof PatchBank[n].Name);
+        std::strcpy(reinterpret_cast<char*>(PatchBank[n].Name), name);
+    }
+};
+
+TEST_F(BankFilesTest, SaveThenLoadGivesBackEveryByte) {
+    FillBank(PatchBank, 1);
+    RenameInBank(5, "Saved-05");
+    ShowEach({5});
+    const std::vector<std::uint8_t> saved = BankBytes(PatchBank);
+    Run(Command::BankSave, folder / "live.tnw");
+    EXPECT_EQ(dialogTitle, "Sysex File To Open");
+    EXPECT_EQ(errorShown, "");
+    EXPECT_EQ(ReadBytes(folder / "live.tnw"), saved);
+
+    tw::InitPatchBank();
+    Run(Command::BankLoad, folder / "live.tnw");
+    EXPECT_EQ(errorShown, "");
+    EXPECT_EQ(BankBytes(PatchBank), saved);
+    EXPECT_EQ(PatchNumber(), "5");
+    EXPECT_EQ(PatchName(), "Saved-05");
+}
+
+TEST_F(BankFilesTest, ALongerBankFileLoadsFromItsFirst20800Bytes) {
+    FillBank(PatchBank, 2);
+    RenameInBank(5, "Long-05");
+    ShowEach({5});
+    const PatchBankData filled = PatchBank;
+    std::vector<std::uint8_t> bytes = BankBytes(filled);
+    bytes.push_back(0x99);
+    WriteBytes(folder / "long.tnw", bytes);
+    tw::InitPatchBank();
+    Run(Command::BankLoad, folder / "long.tnw");
+    EXPECT_EQ(errorShown, "");
+    EXPECT_EQ(BankBytes(PatchBank), BankBytes(filled));
+    EXPECT_EQ(PatchName(), "Long-05");
+}
+
+struct FailedLoadCase {
+    const char* what;
+    Command command;
+    const char* file;
+    std::size_t size;      // bytes of the file; none when it is missing
+    bool exists;
+    const char* error;
+    const char* patchAfter;  // the patch number box afterwards
+    bool shownAgain;
+};
+
+class FailedLoadTest : public BankFilesTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+
+TEST_P(FailedLoadTest, ReportsLeavesTheBankAndShowsAsTheCommandDoes) {
+    const FailedLoadCase& c = GetParam();
+    if (c.exists) WriteBytes(folder / c.file, std::vector<std::uint8_t>(c.size, 0x01));
+    FillBank(PatchBank, 3);
+    ShowEach({0, 5});
+    RenameInBank(0, "Before-00");
+    RenameInBank(5, "Before-05");
+    const std::vector<std::uint8_t> before = BankBytes(PatchBank);
+    const QString nameShown = PatchName();
+    Run(c.command, folder / c.file);
+    EXPECT_EQ(errorShown, c.error);
+    EXPECT_EQ(BankBytes(PatchBank), before);
+    EXPECT_EQ(PatchNumber(), c.patchAfter);
+    EXPECT_EQ(PatchName(), c.shownAgain ? QString("Before-%1").arg(QString(c.patchAfter).rightJustified(2, '0')) : nameShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedLoadTest,
+    ::testing::Values(
+        FailedLoadCase{"BankOneByteShort", Command::BankLoad, "short.tnw", 20799, true,
+                       "Error [0] reading bank file ", "5", true},
+        FailedLoadCase{"BankEmpty", Command::BankLoad, "empty.tnw", 0, true, "Error [0] reading bank file ", "5",
+                       true},
+        FailedLoadCase{"BankMissing", Command::BankLoad, "missing.tnw", 0, false,
+                       "Error [2] opening bank file", "5", false},
+        FailedLoadCase{"SysExNotStartingWithF0", Command::SysexBankLoad, "text.ssx", 14708, true, "", "5", true},
+        FailedLoadCase{"SysExMissing", Command::SysexBankLoad, "missing.ssx", 0, false,
+                       "Error [2] opening SysEx file", "5", false},
+        FailedLoadCase{"QuadGtOneByteShort", Command::QuadGtBankLoad, "short.bnk", 12799, true,
+                       "Error [0] reading QuadGT file ", "0", true},
+        FailedLoadCase{"QuadGtEmpty", Command::QuadGtBankLoad, "empty.bnk", 0, true,
+                       "Error [0] reading QuadGT file ", "0", true},
+        FailedLoadCase{"QuadGtMissing", Command::QuadGtBankLoad, "missing.bnk", 0, false,
+                       "Error [2] opening QuadGT file", "5", false}),
+    [](const auto& p) { return std::string(p.param.what); });
+
+TEST_F(BankFilesTest, CancellingAnyCommandChangesNothing) {
+    FillBank(PatchBank, 4);
+    const std::vector<std::uint8_t> before = BankBytes(PatchBank);
+    const QStringList log = Log();
+    for (Command c : {Command::BankSave, Command::BankLoad, Command::SysexBankLoad, Command::QuadGtBankLoad}) {
+        ModalDriver user([](QWidget* modal) { modal->close(); });
+        QTest::mouseClick(ButtonOf(c), Qt::LeftButton);
+        EXPECT_TRUE(user.Done());
+    }
+    EXPECT_EQ(BankBytes(PatchBank), before);
+    EXPECT_EQ(Log(), log);
+    EXPECT_EQ(PatchNumber(), "5");
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(fs::current_path(), TestWorkDir());
+}
+
+TEST_F(BankFilesTest, SavingToAFolderWithoutWriteAccessReportsOpening) {
+    fs::permissions(TestWorkDir(), fs::perms(0755));
+    fs::permissions(folder, fs::perms(0555));
+    {
+        AsOrdinaryUser user;
+        Run(Command::BankSave, folder / "new.tnw");
+    }
+    EXPECT_EQ(errorShown, "Error [13] opening bank file");
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(BankFilesTest, ASaveOnAFullDiskLeavesTheOldFileWhole) {
+    PatchBankData old;
+    FillBank(old, 5);
+    WriteBytes(folder / "live.tnw", BankBytes(old));
+    {
+        DiskFullAt full(10000);
+        Run(Command::BankSave, folder / "live.tnw");
+    }
+    EXPECT_EQ(errorShown, "Error [16] writing bank file ");
+    EXPECT_EQ(ReadBytes(folder / "live.tnw"), BankBytes(old));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"live.tnw"});
+}
+
+std::vector<std::uint8_t> BankDump() {
+    std::vector<std::uint8_t> dump = {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x65};
+    for (int n = 0; n < 100; ++n) {
+        const std::vector<std::uint8_t> packed = Packed(TestImage(n));
+        dump.insert(dump.end(), packed.begin(), packed.end());
+    }
+    dump.push_back(0xF7);
+    return dump;
+}
+
+TEST_F(BankFilesTest, SysexBankLoadOfABankDumpFillsTheBankAndShowsPatch0) {
+    WriteBytes(folder / "bank.ssx", BankDump());
+    const qsizetype logged = Log().size();
+    Run(Command::SysexBankLoad, folder / "bank.ssx");
+    EXPECT_EQ(errorShown, "");
+    for (int n : {0, 42, 99}) EXPECT_EQ(NameOf(PatchBank[n]), "Image-" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+    EXPECT_EQ(PatchNumber(), "0");
+    EXPECT_EQ(PatchName(), "Image-00");
+    const QStringList lines = Log().mid(logged);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Loaded SYSEX");
+    EXPECT_EQ(lines[1], "Sysex Process");
+}
+
+TEST_F(BankFilesTest, SysexBankLoadOfOneProgramReplacesAndShowsOnlyIt) {
+    std::vector<std::uint8_t> dump = {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 37};
+    const std::vector<std::uint8_t> packed = Packed(TestImage(37));
+    dump.insert(dump.end(), packed.begin(), packed.end());
+    dump.push_back(0xF7);
+    WriteBytes(folder / "one.ssx", dump);
+    PatchBankData before = PatchBank;
+    Run(Command::SysexBankLoad, folder / "one.ssx");
+    EXPECT_EQ(NameOf(PatchBank[37]), "Image-37");
+    for (int n : {0, 36, 38, 99}) EXPECT_EQ(std::memcmp(&PatchBank[n], &before[n], sizeof before[n]), 0) << n;
+    EXPECT_EQ(PatchNumber(), "37");
+    EXPECT_EQ(PatchName(), "Image-37");
+}
+
+TEST_F(BankFilesTest, QuadGtBankLoadFillsTheBankShowsPatch0AndDumpsTheLastImage) {
+    std::vector<std::uint8_t> images = TestImages();
+    images.push_back(0x55);  // a longer file loads from its first 12,800 bytes
+    WriteBytes(folder / "bank.bnk", images);
+    const qsizetype logged = Log().size();
+    Run(Command::QuadGtBankLoad, folder / "bank.bnk");
+    EXPECT_EQ(errorShown, "");
+    EXPECT_EQ(NameOf(PatchBank[99]), "Image-99");
+    EXPECT_EQ(PatchNumber(), "0");
+    EXPECT_EQ(PatchName(), "Image-00");
+    EXPECT_TRUE(Log().mid(logged).contains("Loaded QuadGT"));
+    // The chosen file's folder became the current one, where dumps go.
+    std::string hex;
+    char pair[4];
+    for (std::uint8_t b : TestImage(99)) {
+        std::snprintf(pair, sizeof pair, "%2.2X ", b);
+        hex += pair;
+    }
+    EXPECT_EQ(ReadText(folder / "patch_inquadgt.txt"), hex);
+}
+
+TEST_F(BankFilesTest, TheToolsSysExDumpLoadsAsTheToolsNativeBank) {
+    WriteBytes(folder / "source.bnk", TestImages());
+    const std::string program = TW_BANK_TOOL;
+    // The tool's dump of a bank, and the tool's native bank of that dump.
+    for (auto [in, out] : {std::pair{"source.bnk", "tool.ssx"}, std::pair{"tool.ssx", "tool.tnw"}}) {
+        const std::string command = "'" + program + "' convert '" + (folder / in).string() + "' '" +
+                                    (folder / out).string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    tw::InitPatchBank();  // the bank as after start-up
+    Run(Command::SysexBankLoad, folder / "tool.ssx");
+    EXPECT_EQ(errorShown, "");
+    const std::vector<std::uint8_t> tool = ReadBytes(folder / "tool.tnw"), editor = BankBytes(PatchBank);
+    ASSERT_EQ(tool.size(), editor.size());
+    const auto differ = std::mismatch(tool.begin(), tool.end(), editor.begin());
+    EXPECT_TRUE(differ.first == tool.end()) << "record " << (differ.first - tool.begin()) / 208 << " byte "
+                                            << (differ.first - tool.begin()) % 208;
+}
+
+}  // namespace
