@@ -14,10 +14,7 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, const 
 CheckBox::CheckBox(QWidget* parent, const char* name, const QString& caption)
     : QCheckBox(caption, parent) {
     setObjectName(name);
-    connect(this, &QCheckBox::clicked, this, [this] {
-        Raise(OnClick, this);
-        Raise(OnUserClick, this);
-    });
+    connect(this, &QCheckBox::clicked, this, [this] { Raise(OnClick, this); });
 }
 
 void CheckBox::SetChecked(bool checked) {

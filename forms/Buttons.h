@@ -16,14 +16,13 @@ public:
 };
 
 // A check box. Changing Checked from code raises OnClick, as the user's click
-// does; OnUserClick is raised only by the user.
+// does.
 class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget* parent, const char* name, const QString& caption);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);
     NotifyEvent OnClick;
-    NotifyEvent OnUserClick;
 };
 
 // A radio button that is exclusive with the radio buttons of the same parent.

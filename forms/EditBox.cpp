@@ -8,7 +8,6 @@ namespace tw::forms {
 EditBox::EditBox(QWidget* parent, const char* name) : QLineEdit(parent) {
     setObjectName(name);
     connect(this, &QLineEdit::textChanged, this, [this] { Raise(OnChange, this); });
-    connect(this, &QLineEdit::textEdited, this, [this] { Raise(OnUserEdit, this); });
 }
 
 void EditBox::SetText(const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // A single-line edit box. Its text changing, from code or from the user,
-// raises OnChange; OnUserEdit is raised only by the user's typing. OnKeyDown
-// reports each key pressed in it and OnExit the loss of focus.
+// raises OnChange. OnKeyDown reports each key pressed in it and OnExit the
+// loss of focus.
 #include <QLineEdit>
 
 #include "forms/Events.h"
@@ -16,7 +16,6 @@ public:
     void SetText(const QString& text);
 
     NotifyEvent OnChange;
-    NotifyEvent OnUserEdit;
     KeyEvent OnKeyDown;
     NotifyEvent OnExit;
 

@@ -93,7 +93,6 @@ void RadioGroup::UserSelected(int index) {
     ShowSelection();  // a click on the selected item must not clear it
     if (!changed) return;
     Raise(OnClick, this);
-    Raise(OnUserClick, this);
 }
 
 }  // namespace tw::forms

@@ -1,8 +1,7 @@
 #pragma once
 // A captioned group of radio items laid out in columns. Selecting an item from
 // code raises OnClick when the index changes, as a user's click does; a value
-// beyond the last item selects the last item. OnUserClick is raised only by
-// the user's clicks.
+// beyond the last item selects the last item.
 #include <QGroupBox>
 #include <QStringList>
 #include <vector>
@@ -37,7 +36,6 @@ public:
     QRadioButton* Button(int index) const;
 
     NotifyEvent OnClick;
-    NotifyEvent OnUserClick;
 
 private:
     void Rebuild();

@@ -338,6 +338,46 @@ TEST_F(EditorFixture, OutOfRangeValuesClampOnTheControlsOnly) {
     EXPECT_EQ(p.PreTone, 9);
 }
 
+// Showing a patch changes its controls, and the events that raises store
+// nothing: a check box's field beyond 1, a source beyond the sources and a
+// mode beyond its list stay as the unit or the file gave them.
+TEST_F(EditorFixture, ShowingAPatchStoresNothingBackThroughItsControls) {
+    PatchRecord& shownBefore = PatchBank[8];
+    shownBefore.BassBoost = 1;
+    shownBefore.ReverbGateOn = 1;
+    shownBefore.ModSource[0] = 3;
+    PatchRecord& p = PatchBank[9];
+    p.BassBoost = 7;
+    p.ReverbGateOn = 2;
+    p.ModSource[0] = 200;
+    p.EqMode = 5;
+    p.PitchMode = 6;
+    const PatchRecord before = p;
+    editor.ShowPatch(8);
+    editor.ShowPatch(9);
+    EXPECT_FALSE(editor.Control<tw::forms::CheckBox>("BassBoost")->Checked());
+    EXPECT_EQ(editor.ModSource->Text(), "200");
+    EXPECT_EQ(editor.Eq3Mode->ItemIndex(), 1);
+    EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0);
+}
+
+TEST_F(EditorFixture, TheEqModeIsSelectedInTheModeGroupOfTheEqShown) {
+    const struct {
+        int config;
+        int mode;
+        const char* group;
+    } cases[] = {{0, 1, "Eq3Mode"}, {3, 1, "Eq5Mode"}, {0, 0, "Eq3Mode"}, {3, 0, "Eq5Mode"}, {4, 1, "Eq3Mode"}};
+    int n = 20;
+    for (const auto& c : cases) {
+        PatchBank[n].QuadConfig = static_cast<std::uint8_t>(c.config);
+        PatchBank[n].EqMode = static_cast<std::uint8_t>(c.mode);
+        editor.ShowPatch(n);
+        EXPECT_EQ(editor.Control<tw::forms::RadioGroup>(c.group)->ItemIndex(), c.mode) << c.config << " " << c.mode;
+        EXPECT_EQ(PatchBank[n].EqMode, c.mode);
+        ++n;
+    }
+}
+
 struct SlotCase {
     const char* typed;
     int element;

@@ -50,9 +50,7 @@ TEST_F(ControlsTest, TrackBarKeepsItsHintWhenTooltipsAreOff) {
 
 TEST_F(ControlsTest, RadioGroupRaisesClickOnlyWhenTheIndexChanges) {
     auto* group = new RadioGroup(parent.get(), "Group", "Mode", {"a", "b", "c"});
-    int user = 0;
     group->OnClick = count;
-    group->OnUserClick = [&](QObject*) { ++user; };
     group->SetItemIndex(1);
     group->SetItemIndex(1);
     EXPECT_EQ(events, 1);
@@ -62,7 +60,6 @@ TEST_F(ControlsTest, RadioGroupRaisesClickOnlyWhenTheIndexChanges) {
     group->Button(0)->click();
     EXPECT_EQ(group->ItemIndex(), 0);
     EXPECT_EQ(events, 3);
-    EXPECT_EQ(user, 1);
     group->Button(0)->click();  // the selected item stays selected, no event
     EXPECT_TRUE(group->Button(0)->isChecked());
     EXPECT_EQ(events, 3);
@@ -83,13 +80,10 @@ TEST_F(ControlsTest, RadioGroupDeletingTheSelectedItemMovesToTheNewLastQuietly) 
 
 TEST_F(ControlsTest, EditBoxRaisesChangeOnlyWhenTheTextDiffers) {
     auto* edit = new EditBox(parent.get(), "Edit");
-    int user = 0;
     edit->OnChange = count;
-    edit->OnUserEdit = [&](QObject*) { ++user; };
     edit->SetText("abc");
     edit->SetText("abc");
     EXPECT_EQ(events, 1);
-    EXPECT_EQ(user, 0);
 }
 
 TEST_F(ControlsTest, UpDownWrapsAndStepsTheAssociatedBox) {
@@ -110,18 +104,15 @@ TEST_F(ControlsTest, UpDownWrapsAndStepsTheAssociatedBox) {
     EXPECT_EQ(slotBox->Text(), "8");
 }
 
-TEST_F(ControlsTest, CheckBoxFromCodeRaisesClickButNotUserClick) {
+TEST_F(ControlsTest, CheckBoxRaisesClickFromCodeAndFromTheUser) {
     auto* box = new CheckBox(parent.get(), "Check", "On");
-    int user = 0;
     box->OnClick = count;
-    box->OnUserClick = [&](QObject*) { ++user; };
     box->SetChecked(true);
     box->SetChecked(true);
     EXPECT_EQ(events, 1);
     box->click();
     EXPECT_FALSE(box->Checked());
     EXPECT_EQ(events, 2);
-    EXPECT_EQ(user, 1);
 }
 
 TEST_F(ControlsTest, RadioButtonsAreExclusiveAndMayAllBeDeselected) {
