@@ -5,6 +5,7 @@
 #include "forms/Application.h"
 #include "forms/Font.h"
 #include "forms/Screen.h"
+#include "midi/Midi.h"
 #include "patch/PatchBank.h"
 
 using namespace tw::forms;
@@ -68,6 +69,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     CreateCommandButtons();
     CreateFileDialogs();
     ConnectFileCommands();
+    ConnectMidiCommands();
     TimerProcess = new Timer(this, "TimerProcess", 100);
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
@@ -78,6 +80,10 @@ TMainForm::TMainForm() : Form("MainForm") {
     SetBounds(0, 0, 1004, 661);
     SetPosition(ScreenWidth() / 2 - Width() / 2, ScreenHeight() / 2 - Height() / 2);
 }
+
+// The editor's controls go while the editor whose handlers they call is still
+// there; the editor goes after them.
+TMainForm::~TMainForm() { delete PanelQuad; }
 
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
@@ -130,9 +136,11 @@ void TMainForm::Startup() {
     Editor->UpDownQuadPatch->SetRange(0, 99);
     Editor->EditQuadPatchName->SetText("---");
     DisableDeviceCommands();
+    tw::MidiInit();
     tw::InitPatchBank();
     Editor->FillModTargets();
     if (const std::optional<int> n = Editor->CurrentPatch()) Editor->ShowPatch(*n);
+    DeviceOpenClick(this);
 }
 
 void TMainForm::EnableDeviceCommands() {
@@ -151,12 +159,10 @@ void TMainForm::MenuFileExitClick(QObject*) { EndProgram(); }
 
 void TMainForm::FormClose(QObject*) { EndProgram(); }
 
-void TMainForm::EndProgram() { Application::Terminate(); }
+// The devices are closed first, so that input stops before the windows go.
+void TMainForm::EndProgram() {
+    DeviceCloseClick(this);
+    Application::Terminate();
+}
 
 void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
-
-// The receive queue is served here once MIDI input exists.
-void TMainForm::TimerProcessTimer(QObject*) {}
-
-// The message counters are shown here once MIDI input exists.
-void TMainForm::TimerMidiCountsTimer(QObject*) {}

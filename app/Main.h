@@ -15,6 +15,7 @@
 class TMainForm : public tw::forms::Form {
 public:
     TMainForm();
+    ~TMainForm() override;
 
     tw::forms::MainMenu* MainMenu1;
     tw::forms::Menu* MenuFile;
@@ -65,6 +66,14 @@ public:
     void QuadBankLoadClick(QObject* sender);
     void SysexBankLoadClick(QObject* sender);
     void QuadGtBankLoadClick(QObject* sender);
+    void DeviceOpenClick(QObject* sender);
+    void DeviceCloseClick(QObject* sender);
+    void QuadPatchReadClick(QObject* sender);
+    void QuadPatchWriteClick(QObject* sender);
+    void QuadPatchAuditionClick(QObject* sender);
+    void QuadBankReadClick(QObject* sender);
+    void QuadProgWriteClick(QObject* sender);
+    void QuadMidiWriteClick(QObject* sender);
 
 private:
     void CreateCommandButtons();
@@ -72,8 +81,12 @@ private:
     void CreateFileDialogs();
     // Bank Save, Bank Load, Sysex Bank Load and QuadGT Bank Load.
     void ConnectFileCommands();
+    // Device > Open and Close, and the commands that send to the unit.
+    void ConnectMidiCommands();
     // The end of the program, the same from File > Exit and the close button.
     void EndProgram();
+
+    unsigned countsTick_ = 0;  // the counter line's first number
 };
 
 extern TMainForm* MainForm;

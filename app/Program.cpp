@@ -4,6 +4,7 @@
 
 #include "app/About.h"
 #include "app/Debug.h"
+#include "app/Device.h"
 #include "app/Error.h"
 #include "app/Icon.h"
 #include "app/Main.h"
@@ -39,11 +40,14 @@ void CreateForms() {
     FormDebug = new TFormDebug;
     FormAbout = new TFormAbout;
     FormError = new TFormError;
+    FormDevice = new TFormDevice;
     tw::SetDisplay(&g_windowDisplay);
 }
 
 void FreeForms() {
     tw::SetDisplay(nullptr);
+    delete FormDevice;
+    FormDevice = nullptr;
     delete FormError;
     FormError = nullptr;
     delete FormAbout;

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 
+#include "app/Device.h"
+#include "app/Main.h"
 #include "app/Program.h"
+#include "testing/ModalDriver.h"
 #include "testing/QtApp.h"
 
 class AppFixture : public ::testing::Test {
@@ -17,4 +20,11 @@ protected:
         CreateForms();
     }
     void TearDown() override { FreeForms(); }
+
+    // Startup as the program runs it, the user cancelling the device dialog
+    // it ends with.
+    void StartupCancellingTheDeviceDialog() {
+        tw::testing::ModalDriver user([](QWidget*) { FormDevice->ButtonMidiDevCancel->click(); });
+        MainForm->Startup();
+    }
 };

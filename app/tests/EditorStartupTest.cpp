@@ -5,7 +5,7 @@
 using EditorStartupTest = AppFixture;
 
 TEST_F(EditorStartupTest, StartupShowsPatchZeroWithTheModulationTargets) {
-    MainForm->Startup();
+    StartupCancellingTheDeviceDialog();
     const tw::editor::QuadEditor& editor = *MainForm->Editor;
     EXPECT_EQ(editor.QuadConfig->parentWidget(), MainForm->PanelQuad);
     EXPECT_EQ(editor.QuadPatchNum->Text(), "0");

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Ops, DeviceCommandsTest, ::testing::Values(DeviceOp::En
 
 TEST_F(MainFormTest, StartupLeavesNoDeviceOpen) {
     MainForm->EnableDeviceCommands();
-    MainForm->Startup();
+    StartupCancellingTheDeviceDialog();
     EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());
     EXPECT_TRUE(MainForm->Open->Enabled());
     EXPECT_FALSE(MainForm->Close->Enabled());

@@ -18,7 +18,7 @@ using tw::testing::ModalDriver;
 using WindowsTest = AppFixture;
 
 TEST_F(WindowsTest, LogStartsWithTheCreationLinesThenStartup) {
-    MainForm->Startup();
+    StartupCancellingTheDeviceDialog();
     const QStringList lines = FormDebug->MemoLog->Lines();
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"Create", "FormError create", "Starting..."}));

@@ -50,6 +50,7 @@ int FakeMidiBackend::OpenOut(int port) {
 void FakeMidiBackend::CloseOut() { openOut = -1; }
 
 int FakeMidiBackend::Send(const std::uint8_t* bytes, std::size_t count) {
+    if (sendCode) return sendCode;
     sent.emplace_back(bytes, bytes + count);
     return midi::MMSYSERR_NOERROR;
 }

@@ -23,6 +23,7 @@ public:
     int openInCode = 0;
     std::size_t maxMessage = std::size_t(-1);
     bool stuck = false;  // the output never finishes a message
+    int sendCode = 0;    // what Send answers
 
     std::vector<std::vector<std::uint8_t>> sent;
     int openOut = -1;  // the open port's number, -1 when closed

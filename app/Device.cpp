@@ -1,0 +1,57 @@
+#include "app/Device.h"
+
+#include "app/Main.h"
+#include "common/Display.h"
+#include "common/Log.h"
+#include "forms/Font.h"
+#include "midi/Midi.h"
+
+using namespace tw::forms;
+
+TFormDevice* FormDevice = nullptr;
+
+TFormDevice::TFormDevice() : Form("FormDevice") {
+    SetCaption("FormDevice");
+    setFont(DesignFont(11));
+    LabelInDevName = new Label(Client(), "LabelInDevName", "MIDI Input Device");
+    LabelInDevName->setGeometry(16, 19, 87, 13);
+    ComboBoxInDevs = new ComboBox(Client(), "ComboBoxInDevs");
+    ComboBoxInDevs->setGeometry(112, 15, 137, 21);
+    ComboBoxInDevs->setEditable(true);
+    // What the user types is never a device: only the list's entries open.
+    ComboBoxInDevs->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxInDevs->setEditText("ComboBoxInDevs");
+    LabelMidiDevError = new Label(Client(), "LabelMidiDevError", "LabelMidiDevError");
+    LabelMidiDevError->setGeometry(8, 48, 237, 34);
+    ButtonMidiDevOpen = new Button(Client(), "ButtonMidiDevOpen", "Open");
+    ButtonMidiDevOpen->setGeometry(8, 96, 75, 25);
+    ButtonMidiDevOpen->OnClick = [this](QObject* sender) { ButtonMidiDevOpenClick(sender); };
+    ButtonMidiDevCancel = new Button(Client(), "ButtonMidiDevCancel", "Cancel");
+    ButtonMidiDevCancel->setGeometry(168, 96, 75, 25);
+    ButtonMidiDevCancel->OnClick = [this](QObject* sender) { ButtonMidiDevCancelClick(sender); };
+    SetBounds(305, 295, 265, 165);
+}
+
+void TFormDevice::ButtonMidiDevOpenClick(QObject*) {
+    SetModalResult(kModalOk);
+    const int index = ComboBoxInDevs->ItemIndex();
+    const std::string name = index >= 0 ? ComboBoxInDevs->itemText(index).toStdString() : std::string();
+    const int result = tw::MidiOpen(name) & 0xFF;
+    if (result != 0) {
+        tw::ShowError(result, "opening Midi device");
+        MainForm->DisableDeviceCommands();
+    } else {
+        tw::LogLine("Midi devices succesfully opened");
+        MainForm->EnableDeviceCommands();
+    }
+}
+
+// The same result as Open: nothing is opened or closed.
+void TFormDevice::ButtonMidiDevCancelClick(QObject*) { SetModalResult(kModalOk); }
+
+void FillDeviceList(ComboBox* comboBox) {
+    QStringList items;
+    for (const std::string& name : tw::ListDevices()) items << QString::fromStdString(name);
+    comboBox->SetItems(items);
+    comboBox->SetItemIndex(0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The MIDI device dialog: the names that are both an output and an input
+// device, one of which the user opens as the pair the program talks to.
+#include "forms/Buttons.h"
+#include "forms/ComboBox.h"
+#include "forms/Containers.h"
+#include "forms/Form.h"
+
+class TFormDevice : public tw::forms::Form {
+public:
+    TFormDevice();
+
+    tw::forms::Label* LabelInDevName;
+    tw::forms::ComboBox* ComboBoxInDevs;
+    tw::forms::Label* LabelMidiDevError;
+    tw::forms::Button* ButtonMidiDevOpen;
+    tw::forms::Button* ButtonMidiDevCancel;
+
+    void ButtonMidiDevOpenClick(QObject* sender);
+    void ButtonMidiDevCancelClick(QObject* sender);
+};
+
+extern TFormDevice* FormDevice;
+
+// Lists the devices afresh into the combo box, the first one selected.
+void FillDeviceList(tw::forms::ComboBox* comboBox);

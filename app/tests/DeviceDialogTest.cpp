@@ -1,0 +1,231 @@
+// The device dialog at start and from Device > Open, Device > Close, the end
+// of the program, and the receive path's two timers, over a MIDI service of
+// the test's own.
+#include <QStringList>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "app/Debug.h"
+#include "app/tests/MidiWindowsFixture.h"
+#include "common/Display.h"
+#include "forms/Application.h"
+#include "patch/PatchImage.h"
+#include "sysex/SysExPacking.h"
+
+using tw::forms::Application;
+using tw::testing::ModalDriver;
+
+namespace {
+
+// A program dump whose patch is named "Sent NN".
+std::vector<std::uint8_t> ProgramDump(int program) {
+    tw::PatchRecord record{};
+    std::snprintf(reinterpret_cast<char*>(record.Name), sizeof record.Name, "Sent %02d", program);
+    std::uint8_t image[tw::kPatchImageSize] = {};
+    tw::EncodeImage(record, image);
+    std::vector<std::uint8_t> message{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, static_cast<std::uint8_t>(program)};
+    message.resize(message.size() + tw::kPackedImageSize);
+    tw::EncodeToSysEx(image, tw::kPatchImageSize, message.data() + 7, tw::kPackedImageSize);
+    message.push_back(0xF7);
+    return message;
+}
+
+bool DeviceCommandsEnabled() {
+    return MainForm->QuadPatchRead->isEnabled() && MainForm->QuadBankWrite->isEnabled() &&
+           !MainForm->Open->Enabled() && MainForm->Close->Enabled();
+}
+
+bool DeviceCommandsDisabled() {
+    return !MainForm->QuadPatchRead->isEnabled() && !MainForm->QuadPatchWrite->isEnabled() &&
+           !MainForm->QuadBankRead->isEnabled() && !MainForm->QuadBankWrite->isEnabled() &&
+           MainForm->Open->Enabled() && !MainForm->Close->Enabled();
+}
+
+}  // namespace
+
+using DeviceDialogTest = MidiWindowsFixture;
+
+TEST_F(DeviceDialogTest, TheDialogIsDesignedAsItsForm) {
+    EXPECT_EQ(FormDevice->Caption(), "FormDevice");
+    EXPECT_EQ(FormDevice->Width(), 265);
+    EXPECT_EQ(FormDevice->Height(), 165);
+    EXPECT_EQ(FormDevice->LabelInDevName->Caption(), "MIDI Input Device");
+    EXPECT_EQ(FormDevice->LabelMidiDevError->Caption(), "LabelMidiDevError");
+    EXPECT_EQ(FormDevice->ButtonMidiDevOpen->text(), "Open");
+    EXPECT_EQ(FormDevice->ButtonMidiDevCancel->text(), "Cancel");
+    EXPECT_TRUE(FormDevice->ComboBoxInDevs->isEditable());
+}
+
+TEST_F(DeviceDialogTest, StartupEndsWithTheDialogBeforeTheMainWindowShows) {
+    FormDebug->Show();
+    bool mainWindowHidden = false;
+    QStringList offered;
+    int selected = -1;
+    ModalDriver user([&](QWidget* modal) {
+        if (modal != FormDevice) return;
+        mainWindowHidden = !MainForm->Visible();
+        for (int i = 0; i < FormDevice->ComboBoxInDevs->count(); ++i)
+            offered << FormDevice->ComboBoxInDevs->itemText(i);
+        selected = FormDevice->ComboBoxInDevs->ItemIndex();
+        FormDevice->ButtonMidiDevCancel->click();
+    });
+    MainForm->Startup();
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(mainWindowHidden);
+    EXPECT_EQ(offered, QStringList{"tonewright-sim"});
+    EXPECT_EQ(selected, 0);
+    const QStringList lines = FormDebug->MemoLog->Lines();
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"Create", "FormError create", "Starting...", "MIDI Init done"}));
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{"Device tonewright-sim", "Devices 1"}));
+    // Cancelled: nothing opened.
+    EXPECT_TRUE(DeviceCommandsDisabled());
+    EXPECT_EQ(service.openOut, -1);
+    EXPECT_EQ(service.openIn, -1);
+}
+
+TEST_F(DeviceDialogTest, OpenOpensTheChosenPairAndEnablesTheCommands) {
+    StartupOpeningTheDevice();
+    EXPECT_EQ(service.openOut, 0);
+    EXPECT_EQ(service.openIn, 0);
+    EXPECT_TRUE(DeviceCommandsEnabled());
+    const QStringList lines = FormDebug->MemoLog->Lines();
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              (QStringList{"Opening tonewright-sim", "OPEN: 0", "Midi devices succesfully opened"}));
+}
+
+TEST_F(DeviceDialogTest, OpenWithNoDeviceReportsAndLeavesTheCommandsDisabled) {
+    service.outPorts.clear();
+    service.inPorts.clear();
+    QString error;
+    ModalDriver user([&](QWidget* modal) {
+        if (modal == FormDevice) {
+            // The error window comes up from inside the dialog's handler.
+            ModalDriver reader([&](QWidget* inner) {
+                if (inner != FormError) return;
+                error = FormError->LabelError->Caption();
+                FormError->ButtonOk->click();
+            });
+            FormDevice->ButtonMidiDevOpen->click();
+        }
+    });
+    MainForm->Startup();
+    EXPECT_EQ(error, "Error [1] opening Midi device");
+    EXPECT_TRUE(DeviceCommandsDisabled());
+    EXPECT_EQ(FormDebug->MemoLog->Lines().mid(FormDebug->MemoLog->Lines().size() - 5),
+              (QStringList{"Devices 0", "Opening ", "***ERROR: Open, no MIDI device available",
+                           "***ERROR: Can't open MIDI input device", "OPEN: 1"}));
+}
+
+TEST_F(DeviceDialogTest, DeviceOpenListsAfreshAfterACancelledStart) {
+    StartupCancellingTheDeviceDialog();
+    service.outPorts = {"UM-ONE", "tonewright-sim"};
+    service.inPorts = {"tonewright-sim", "UM-ONE"};
+    QStringList offered;
+    ModalDriver user([&](QWidget*) {
+        for (int i = 0; i < FormDevice->ComboBoxInDevs->count(); ++i)
+            offered << FormDevice->ComboBoxInDevs->itemText(i);
+        FormDevice->ComboBoxInDevs->SetItemIndex(1);
+        FormDevice->ButtonMidiDevOpen->click();
+    });
+    MainForm->Open->Click();
+    EXPECT_EQ(offered, (QStringList{"UM-ONE", "tonewright-sim"}));
+    EXPECT_EQ(service.openOut, 1);
+    EXPECT_EQ(service.openIn, 0);
+    EXPECT_TRUE(DeviceCommandsEnabled());
+}
+
+TEST_F(DeviceDialogTest, TextTypedIntoTheListIsNotADevice) {
+    StartupCancellingTheDeviceDialog();
+    ModalDriver user([&](QWidget*) {
+        FormDevice->ComboBoxInDevs->setEditText("UM-ONE");
+        FormDevice->ButtonMidiDevOpen->click();
+    });
+    MainForm->Open->Click();
+    const QStringList lines = FormDebug->MemoLog->Lines();
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              (QStringList{"Opening tonewright-sim", "OPEN: 0", "Midi devices succesfully opened"}));
+}
+
+TEST_F(DeviceDialogTest, DeviceCloseClosesThePairAndReportsNothing) {
+    StartupOpeningTheDevice();
+    EXPECT_EQ(ErrorShownBy(MainForm->Close), "");
+    EXPECT_EQ(service.openOut, -1);
+    EXPECT_EQ(service.openIn, -1);
+    EXPECT_TRUE(DeviceCommandsDisabled());
+}
+
+enum class EndBy { FileExit, CloseButton };
+
+class EndWithDevicesOpenTest : public MidiWindowsFixture, public ::testing::WithParamInterface<EndBy> {};
+
+TEST_P(EndWithDevicesOpenTest, ClosesTheDevicesFirst) {
+    StartupOpeningTheDevice();
+    QTimer::singleShot(0, [] {
+        if (GetParam() == EndBy::FileExit)
+            MainForm->MenuFileExit->Click();
+        else
+            MainForm->close();
+    });
+    Application::Run(*MainForm);
+    EXPECT_FALSE(tw::MidiInActive());
+    EXPECT_EQ(service.openOut, -1);
+    EXPECT_EQ(service.openIn, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndWithDevicesOpenTest, ::testing::Values(EndBy::FileExit, EndBy::CloseButton));
+
+TEST_F(DeviceDialogTest, AReceivedProgramIsShownAtATickOfTheReceiveTimer) {
+    StartupOpeningTheDevice();
+    service.Deliver(ProgramDump(3));
+    ASSERT_TRUE(RunUntil([] { return MainForm->Editor->QuadPatchNum->Text() == "3"; }));
+    EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text().left(7), "Sent 03");
+}
+
+TEST_F(DeviceDialogTest, TheCounterLineFollowsTheInput) {
+    StartupOpeningTheDevice();
+    const tw::MidiCounts before = tw::GetMidiCounts();
+    service.Deliver({0x90, 0x3C, 0x64});
+    const QString expected = QString("  Msg Count: %1  Sysex Count: %2  Other Count: %3")
+                                 .arg(before.msg + 1)
+                                 .arg(before.sysex)
+                                 .arg(before.other);
+    EXPECT_TRUE(RunUntil([&] { return FormDebug->LabelCounter->Caption().endsWith(expected); }));
+}
+
+TEST_F(DeviceDialogTest, TheFirstCounterLineIsTickZero) {
+    ASSERT_TRUE(RunUntil([] { return FormDebug->LabelCounter->Caption() != "LabelCounter"; }));
+    EXPECT_TRUE(FormDebug->LabelCounter->Caption().startsWith("0  Msg Count: "));
+}
+
+// A report of the MIDI thread waits while an error window is up, so that
+// one error window never comes up over another.
+TEST_F(DeviceDialogTest, ReportsOfTheMidiThreadWaitForTheErrorWindow) {
+    StartupCancellingTheDeviceDialog();
+    tw::ReportFromMidiThread(tw::MidiReport::Kind::Error, 2, "no memory left to queue data");
+    std::vector<QString> shown;
+    bool secondWhileUp = false;
+    int ticksWhileUp = 0;
+    QMetaObject::Connection ticks;
+    ModalDriver user([&](QWidget*) {
+        shown.push_back(FormError->LabelError->Caption());
+        // Let the receive timer tick a few times under the first window.
+        ticks = QObject::connect(MainForm->TimerProcess, &QTimer::timeout, FormError, [&] {
+            if (FormError->LabelError->Caption() != shown.front()) secondWhileUp = true;
+            if (++ticksWhileUp < 3) return;
+            QObject::disconnect(ticks);
+            FormError->ButtonOk->click();
+        });
+    });
+    tw::ShowError(7, "sending SYSEX to Midi output device");
+    EXPECT_EQ(ticksWhileUp, 3);
+    EXPECT_FALSE(secondWhileUp);
+    ModalDriver second([&](QWidget*) {
+        shown.push_back(FormError->LabelError->Caption());
+        FormError->ButtonOk->click();
+    });
+    ASSERT_TRUE(RunUntil([&] { return second.Done(); }));
+    EXPECT_EQ(shown, (std::vector<QString>{"Error [7] sending SYSEX to Midi output device",
+                                           "Error [2] no memory left to queue data"}));
+}

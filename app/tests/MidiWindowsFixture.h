@@ -1,0 +1,68 @@
+#pragma once
+// The program's windows over a MIDI service of the test's own that offers
+// one device, "tonewright-sim".
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+#include "app/Device.h"
+#include "app/Error.h"
+#include "app/Main.h"
+#include "app/tests/AppFixture.h"
+#include "forms/Menu.h"
+#include "midi/Midi.h"
+#include "midi/tests/FakeMidiBackend.h"
+#include "testing/ModalDriver.h"
+
+class MidiWindowsFixture : public AppFixture {
+protected:
+    tw::testing::FakeMidiBackend service;
+
+    void SetUp() override {
+        service.outPorts = {"tonewright-sim"};
+        service.inPorts = {"tonewright-sim"};
+        AppFixture::SetUp();
+    }
+    void TearDown() override {
+        tw::MidiClose();
+        tw::MidiInit();
+        AppFixture::TearDown();
+    }
+
+    // Startup as the program runs it, the user opening the device it offers.
+    void StartupOpeningTheDevice() {
+        tw::testing::ModalDriver user([](QWidget*) { FormDevice->ButtonMidiDevOpen->click(); });
+        MainForm->Startup();
+    }
+
+    // Runs the message loop until done() holds; false after ten seconds.
+    static bool RunUntil(const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > 10000) return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Clicks control and returns the error window's text, or "" if none came.
+    static QString ErrorShownBy(QPushButton* control) {
+        return ErrorShownBy([control] { control->click(); });
+    }
+    static QString ErrorShownBy(tw::forms::MenuItem* control) {
+        return ErrorShownBy([control] { control->Click(); });
+    }
+    static QString ErrorShownBy(const std::function<void()>& click) {
+        QString shown;
+        tw::testing::ModalDriver user([&](QWidget* modal) {
+            if (modal != FormError) return;
+            shown = FormError->LabelError->Caption();
+            FormError->ButtonOk->click();
+        });
+        click();
+        return shown;
+    }
+};
