@@ -16,6 +16,7 @@ class TMainForm : public tw::forms::Form {
 public:
     TMainForm();
     ~TMainForm() override;
+    ~TMainForm() override;
 
     tw::forms::MainMenu* MainMenu1;
     tw::forms::Menu* MenuFile;

@@ -1,5 +1,6 @@
 #include "forms/EditBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
@@ -21,9 +22,16 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// An exit is the focus moving on to another control of the same window.
+// Activating another window, opening a menu or a popup, or closing the window
+// takes the focus away without leaving the box for another control.
 void EditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    Raise(OnExit, this);
+    const QWidget* next = QApplication::focusWidget();  // already the new focus
+    const Qt::FocusReason reason = event->reason();
+    const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                      reason == Qt::MenuBarFocusReason;
+    if (!away && next && next != this && next->window() == window()) Raise(OnExit, this);
 }
 
 MaskEdit::MaskEdit(QWidget* parent, const char* name, int maxDigits) : EditBox(parent, name) {

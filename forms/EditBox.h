@@ -1,7 +1,7 @@
 #pragma once
 // A single-line edit box. Its text changing, from code or from the user,
-// raises OnChange. OnKeyDown reports each key pressed in it and OnExit the
-// loss of focus.
+// raises OnChange. OnKeyDown reports each key pressed in it; OnExit reports
+// the focus moving from it to another control of its window.
 #include <QLineEdit>
 
 #include "forms/Events.h"

@@ -1,0 +1,71 @@
+// The end of the program as the user meets it: with a number box of the
+// editor focused, File > Exit or the close button ends the message loop and
+// the windows go without any handler running on the way.
+#include <QTest>
+#include <QTimer>
+
+#include "app/Main.h"
+#include "app/tests/AppFixture.h"
+#include "forms/Application.h"
+#include "patch/PatchBank.h"
+#include "testing/Capture.h"
+
+using tw::forms::Application;
+
+namespace {
+
+enum class EndBy { FileExit, CloseButton };
+
+struct EndCase {
+    const char* box;
+    int config;     // one that shows the box
+    int delayMode;
+    EndBy by;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.box << (c.by == EndBy::FileExit ? " File > Exit" : " close button");
+}
+
+class EndOfProgramTest : public AppFixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndOfProgramTest, NoHandlerRunsWhileTheWindowsGo) {
+    const EndCase& c = GetParam();
+    tw::InitPatchBank();
+    tw::PatchBank[5].QuadConfig = static_cast<std::uint8_t>(c.config);
+    tw::PatchBank[5].DelayMode = static_cast<std::uint8_t>(c.delayMode);
+    tw::editor::QuadEditor& editor = *MainForm->Editor;
+    editor.ShowPatch(5);
+    MainForm->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+
+    auto* box = editor.Control<tw::forms::MaskEdit>(c.box);
+    ASSERT_TRUE(box->isVisible());
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    QTimer::singleShot(0, [&c] {
+        if (c.by == EndBy::FileExit)
+            MainForm->MenuFileExit->Click();
+        else
+            MainForm->close();
+    });
+    Application::Run(*MainForm);
+
+    const tw::testing::CapturingLog afterTheLoop;
+    FreeForms();
+    EXPECT_TRUE(afterTheLoop.lines.empty()) << afterTheLoop.lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EndOfProgramTest,
+    ::testing::Values(EndCase{"QuadPatchNum", 0, 0, EndBy::FileExit}, EndCase{"QuadPatchNum", 0, 0, EndBy::CloseButton},
+                      EndCase{"ModNumber", 0, 0, EndBy::FileExit}, EndCase{"ModNumber", 0, 0, EndBy::CloseButton},
+                      EndCase{"ModSource", 0, 0, EndBy::FileExit}, EndCase{"ModSource", 0, 0, EndBy::CloseButton},
+                      EndCase{"TapNumber", 3, 3, EndBy::FileExit}, EndCase{"TapNumber", 3, 3, EndBy::CloseButton},
+                      EndCase{"ResNumber", 6, 0, EndBy::FileExit}, EndCase{"ResNumber", 6, 0, EndBy::CloseButton}));
+
+}  // namespace
