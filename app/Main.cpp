@@ -85,10 +85,6 @@ TMainForm::TMainForm() : Form("MainForm") {
 // there; the editor goes after them.
 TMainForm::~TMainForm() { delete PanelQuad; }
 
-// The editor's controls go while the editor whose handlers they call is still
-// there; the editor goes after them.
-TMainForm::~TMainForm() { delete PanelQuad; }
-
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
     MenuFile = MainMenu1->AddMenu("MenuFile", "File");

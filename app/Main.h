@@ -16,7 +16,6 @@ class TMainForm : public tw::forms::Form {
 public:
     TMainForm();
     ~TMainForm() override;
-    ~TMainForm() override;
 
     tw::forms::MainMenu* MainMenu1;
     tw::forms::Menu* MenuFile;
