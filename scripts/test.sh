@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs every test twice: a normal build, and one with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails;
-# then fuzzes everything that reads outside input for a bounded time.
+# then runs the receive path's stress test under ThreadSanitizer and fuzzes
+# everything that reads outside input for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -10,5 +11,6 @@ scripts/build.sh build -DTW_WERROR=ON -DTW_TESTS=ON -DTW_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure --timeout 600
 scripts/build.sh build-asan -DTW_WERROR=ON -DTW_SANITIZE=ON -DTW_TESTS=ON -DTW_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure --timeout 900
+scripts/tsan.sh
 scripts/fuzz.sh 30
-echo "All tests passed in both builds, and the fuzzers found nothing."
+echo "All tests passed in both builds, ThreadSanitizer saw no race and the fuzzers found nothing."
