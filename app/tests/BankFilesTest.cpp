@@ -72,7 +72,11 @@ protected:
     void Run(Command c, const fs::path& file) {
         fileUser = std::make_unique<ModalDriver>([this, file](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog came up";
+                modal->close();
+                return;
+            }
             dialogTitle = dialog->windowTitle();
             errorUser = std::make_unique<ModalDriver>([this](QWidget* window) {
                 if (window != FormError) return;
