@@ -58,12 +58,26 @@ def main():
     write("decode_sysex", "short", bytes([10, 0x7F, 0x00, 0x55]))
     for n in (0, 3, 6, 7):
         write("patch_image", f"config_{n}", bytes([n]) + image(n))
-    for name in ("program_dump", "bank_dump", "bank_truncated", "program_oversized"):
-        write("raw_sysex_file", name, messages[name])
+    # bank_files: the first byte picks the load (0 native, 1 unit bank, 2 raw SysEx).
+    native = bytes((n * 7) & 0xFF for n in range(20800))
     gt = b"".join(image(n) for n in range(100))
-    write("quadgt_file", "bank", gt)
-    write("quadgt_file", "short", gt[:5000])
-    write("quadgt_file", "long", gt + gt[:300])
+    files = {
+        "native": bytes([0]) + native,
+        "native_short": bytes([0]) + native[:20799],
+        "native_long": bytes([0]) + native + b"x",
+        "unit_bank": bytes([1]) + gt,
+        "unit_bank_short": bytes([1]) + gt[:5000],
+        "unit_bank_long": bytes([1]) + gt + gt[:300],
+    }
+    for name in ("program_dump", "bank_dump", "bank_truncated", "program_oversized"):
+        files["sysex_" + name] = bytes([2]) + messages[name]
+    for name, data in files.items():
+        write("bank_files", name, data)
+    # bank_format: a file name, a NUL byte, the file's contents.
+    write("bank_format", "native", b"bank.TNW\0" + native)
+    write("bank_format", "unit_bank", b"my.bank.bnk\0" + gt)
+    write("bank_format", "sysex", b"dump.syx\0" + bank)
+    write("bank_format", "unknown", b"notes.txt\0hello")
 
 
 if __name__ == "__main__":

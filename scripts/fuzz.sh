@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DTW_FUZZ=ON -DTW_GUI=OFF -DTW_TESTS=OFF \
-    -DTW_BENCHMARKS=OFF -DTW_WERROR=ON
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTW_FUZZ=ON -DTW_GUI=OFF -DTW_TESTS=OFF -DTW_BENCHMARKS=OFF -DTW_WERROR=ON
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzzers
 mkdir -p build-fuzz/findings
 for target in build-fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}
