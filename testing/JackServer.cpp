@@ -21,7 +21,7 @@ constexpr const char* kRate = "48000";
 constexpr const char* kPeriod = "256";
 // In synchronous mode each period waits for every client, so that a client
 // late on a loaded machine loses nothing; this long (ms) at most.
-constexpr const char* kClientTimeout = "5000";
+constexpr const char* kClientTimeout = "500";
 
 void Silent(const char*) {}
 

@@ -1,0 +1,109 @@
+#pragma once
+// The editor's real windows, offscreen in the test process, talking over real
+// MIDI to the unit simulator: a private JACK server and tonewright-sim are
+// started for each test, the simulator is chosen in the device dialog at
+// start-up and opened. The devices are closed through the menu, then the
+// simulator and the server stopped, also when the test fails.
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/Debug.h"
+#include "app/Device.h"
+#include "app/Main.h"
+#include "app/tests/AppFixture.h"
+#include "editor/tests/UserActions.h"
+#include "midi/Midi.h"
+#include "patch/PatchBank.h"
+#include "patch/PatchImage.h"
+#include "testing/JackServer.h"
+#include "testing/ModalDriver.h"
+#include "testing/SimProcess.h"
+
+class EndToEnd : public AppFixture {
+protected:
+    using Image = tw::testing::SimProcess::Image;
+    static constexpr auto kWait = std::chrono::seconds(20);
+
+    tw::testing::JackServer server;
+    std::unique_ptr<tw::testing::SimProcess> sim;
+
+    void SetUp() override {
+        ASSERT_TRUE(server.Ready()) << server.Error();
+        sim = std::make_unique<tw::testing::SimProcess>();
+        ASSERT_TRUE(sim->Ready()) << sim->Error();
+        AppFixture::SetUp();
+        StartupOpeningTheSimulator();
+        MainForm->Show();
+        ASSERT_TRUE(MainForm->Close->Enabled()) << "the simulator's devices did not open";
+    }
+
+    void TearDown() override {
+        if (MainForm && MainForm->Close->Enabled()) MainForm->Close->Click();
+        AppFixture::TearDown();
+    }
+
+    // Startup as the program runs it: in the device dialog the user picks
+    // the simulator and presses Open (or Cancel when it is not offered).
+    void StartupOpeningTheSimulator() {
+        tw::testing::ModalDriver user([](QWidget*) {
+            const int index = FormDevice->ComboBoxInDevs->findText("tonewright-sim");
+            if (index < 0) {
+                FormDevice->ButtonMidiDevCancel->click();
+                return;
+            }
+            FormDevice->ComboBoxInDevs->setCurrentIndex(index);
+            FormDevice->ButtonMidiDevOpen->click();
+        });
+        MainForm->Startup();
+    }
+
+    // Runs the window thread's events until done() holds or time is up.
+    template <class Done>
+    bool RunUntil(Done done, std::chrono::milliseconds timeout = kWait) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    // Waits, the window thread's events not running, until done() holds.
+    template <class Done>
+    static bool WaitWithoutEvents(Done done, std::chrono::milliseconds timeout = kWait) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    // The user types the number into the patch number box and presses Enter.
+    static void SelectPatchNumber(int n) {
+        MainForm->activateWindow();
+        MainForm->Editor->QuadPatchNum->setFocus();
+        SelectPatch(*MainForm->Editor, n);
+    }
+
+    // The image of the editor's patch n, as the unit would hold it.
+    static Image EditorImage(int n) {
+        Image image{};
+        tw::EncodeImage(tw::PatchBank[n], image.data());
+        return image;
+    }
+
+    static std::string EditorName(int n) {
+        const char* name = reinterpret_cast<const char*>(tw::PatchBank[n].Name);
+        return std::string(name, strnlen(name, tw::kNameChars));
+    }
+
+    static bool LogHas(const QString& line) { return FormDebug->MemoLog->Lines().contains(line); }
+};
