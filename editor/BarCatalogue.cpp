@@ -14,6 +14,7 @@ constexpr BarEvent Param = BarEvent::QuadParamChange;
 constexpr BarEvent Bar = BarEvent::BarChange;
 constexpr BarEvent NoEvent = BarEvent::None;
 constexpr BarLabel NoLabel{nullptr, nullptr};
+constexpr bool Below = true;  // the value box under the bar, where columns stand close
 using P = PatchRecord;
 using S = Section;
 constexpr Element Tap = Element::Tap;
@@ -46,14 +47,14 @@ constexpr BarDescriptor kBars[] = {
     {"ModSpeed",           Inverted,       V,     0,    99,  0, "ModSpeedVal",             Hint,   Param, {"Panel1", 94, 8, 132},                {"Speed", "Speed"}, Field(&P::ModSpeed), S::Mix},
     // Delay; left channel first, so that a mono delay keeps its columns together
     {"DelayInMix",         SignedVertical, V,     -99,  99,  0, "DelayInMixVal",           Hint,   Param, {"PanelQuadDelay", 8, 84, 106},        {"DelayInMixLabel", "In Mix"}, Field(&P::DelayInMix), S::Delay},
-    {"DelayLeft",          Inverted16,     V,     1,    140, 0, "DelayLeftVal",            Hint,   Param, {"DelayNonTap", 4, 18, 106},           {"DelayLeftLabel", "L.Delay"}, Field(&P::DelayLeft), S::DelayLeft},
-    {"DelayLeftFBack",     Inverted,       V,     0,    99,  0, "DelayLeftFBackVal",       Hint,   Param, {"DelayNonTap", 45, 18, 106},          {"DelayLeftFBackLabel", "L FB"}, Field(&P::DelayLeftFBack), S::DelayLeft},
-    {"DelayRight",         Inverted16,     V,     1,    140, 0, "DelayRightVal",           Hint,   Param, {"DelayNonTap", 86, 18, 106},          {"DelayRightLabel", "R.Delay"}, Field(&P::DelayRight), S::DelayRight},
-    {"DelayRighFBack",     Inverted,       V,     0,    99,  0, "DelayRightFBackVal",      Hint,   Param, {"DelayNonTap", 127, 18, 106},         {"DelayRightFBackLabel", "R FB"}, Field(&P::DelayRightFBack), S::DelayRight},
-    {"TapDelay",           Inverted,       V,     0,    99,  0, "TapDelayVal",             Hint,   Param, {"DelayTap", 3, 40, 84},               {"TapDelayLabel", "Delay"}, Field(&P::TapDelay, Tap), S::Taps},
-    {"TapVol",             Inverted,       V,     0,    99,  0, "TapVolVal",               Hint,   Param, {"DelayTap", 36, 40, 84},              {"TapVolLabel", "Vol"}, Field(&P::TapVol, Tap), S::Taps},
-    {"TapPan",             Inverted,       V,     0,    99,  0, "TapPanVal",               Hint,   Param, {"DelayTap", 69, 40, 84},              {"TapPanLabel", "Pan"}, Field(&P::TapPan, Tap), S::Taps},
-    {"TapFeedback",        Inverted,       V,     0,    99,  0, "TapFeedbackVal",          Hint,   Param, {"DelayTap", 102, 40, 84},             {"TapFeedbackLabel", "FBack"}, Field(&P::TapFeedback, Tap), S::Taps},
+    {"DelayLeft",          Inverted16,     V,     1,    140, 0, "DelayLeftVal",            Hint,   Param, {"DelayNonTap", 4, 18, 106, Below},        {"DelayLeftLabel", "L.Delay"}, Field(&P::DelayLeft), S::DelayLeft},
+    {"DelayLeftFBack",     Inverted,       V,     0,    99,  0, "DelayLeftFBackVal",       Hint,   Param, {"DelayNonTap", 50, 18, 106, Below},        {"DelayLeftFBackLabel", "L FB"}, Field(&P::DelayLeftFBack), S::DelayLeft},
+    {"DelayRight",         Inverted16,     V,     1,    140, 0, "DelayRightVal",           Hint,   Param, {"DelayNonTap", 84, 18, 106, Below},        {"DelayRightLabel", "R.Delay"}, Field(&P::DelayRight), S::DelayRight},
+    {"DelayRighFBack",     Inverted,       V,     0,    99,  0, "DelayRightFBackVal",      Hint,   Param, {"DelayNonTap", 130, 18, 106, Below},        {"DelayRightFBackLabel", "R FB"}, Field(&P::DelayRightFBack), S::DelayRight},
+    {"TapDelay",           Inverted,       V,     0,    99,  0, "TapDelayVal",             Hint,   Param, {"DelayTap", 3, 40, 84, Below},        {"TapDelayLabel", "Delay"}, Field(&P::TapDelay, Tap), S::Taps},
+    {"TapVol",             Inverted,       V,     0,    99,  0, "TapVolVal",               Hint,   Param, {"DelayTap", 36, 40, 84, Below},        {"TapVolLabel", "Vol"}, Field(&P::TapVol, Tap), S::Taps},
+    {"TapPan",             Inverted,       V,     0,    99,  0, "TapPanVal",               Hint,   Param, {"DelayTap", 69, 40, 84, Below},        {"TapPanLabel", "Pan"}, Field(&P::TapPan, Tap), S::Taps},
+    {"TapFeedback",        Inverted,       V,     0,    99,  0, "TapFeedbackVal",          Hint,   Param, {"DelayTap", 102, 40, 84, Below},        {"TapFeedbackLabel", "FBack"}, Field(&P::TapFeedback, Tap), S::Taps},
     // Resonator
     {"ResTune",            Unbound,        H,     0,    60,  0, "ResTuneVal",              NoHint, NoEvent, {"QuadResonator", 8, 70, 150},       {"ResTuneLabel", "Tune"}, NoField, S::Resonator},
     {"ResDecay",           Unbound,        H,     0,    99,  0, "ResDecayVal",             NoHint, NoEvent, {"QuadResonator", 8, 120, 150},      {"ResDecayLabel", "Decay"}, NoField, S::Resonator},
@@ -66,24 +67,24 @@ constexpr BarDescriptor kBars[] = {
     {"LeslieSpeed",        Unbound,        V,     0,    98,  0, nullptr,                   Hint,   Bar,   {"QuadLeslie", 16, 22, 94},            {"LeslieSpeedLabel", "Speed"}, NoField, S::Leslie},
     {"LeslieDepth",        Unbound,        V,     0,    98,  0, nullptr,                   Hint,   Bar,   {"QuadLeslie", 52, 22, 94},            {"LeslieDepthLabel", "Depth"}, NoField, S::Leslie},
     // Ring modulator
-    {"RingModSS",          Inverted16,     V,     1,    300, 0, "RingModSSVal",            Hint,   Param, {"QuadRingMod", 6, 20, 104},           {"RingModSSLabel", "Shift"}, Field(&P::RingModSS), S::RingMod},
-    {"RingModOutMix",      SignedVertical, V,     -99,  99,  0, "RingModOutMixVal",        Hint,   Param, {"QuadRingMod", 52, 20, 104},          {"RingModOutMixLabel", "Out Mix"}, Field(&P::RingModOutMix), S::RingMod},
-    {"RingModInMix",       SignedVertical, V,     -99,  99,  0, "RingModInMixVal",         Hint,   Param, {"QuadRingMod", 98, 20, 104},          {"RingModInMixLabel", "In Mix"}, Field(&P::RingModInMix), S::RingMod},
+    {"RingModSS",          Inverted16,     V,     1,    300, 0, "RingModSSVal",            Hint,   Param, {"QuadRingMod", 4, 20, 104},           {"RingModSSLabel", "Shift"}, Field(&P::RingModSS), S::RingMod},
+    {"RingModOutMix",      SignedVertical, V,     -99,  99,  0, "RingModOutMixVal",        Hint,   Param, {"QuadRingMod", 58, 20, 104},          {"RingModOutMixLabel", "Out Mix"}, Field(&P::RingModOutMix), S::RingMod},
+    {"RingModInMix",       SignedVertical, V,     -99,  99,  0, "RingModInMixVal",         Hint,   Param, {"QuadRingMod", 104, 20, 104},         {"RingModInMixLabel", "In Mix"}, Field(&P::RingModInMix), S::RingMod},
     // Reverb chorus
     {"ChorusSpeed",        Inverted,       V,     1,    99,  1, "ChorusSpeedVal",          Hint,   Param, {"QuadChorus", 10, 96, 96},            {"ChorusSpeedLabel", "Speed"}, Field(&P::PitchSpeed), S::Chorus},
     {"ChorusDepth",        Inverted,       V,     1,    99,  1, "ChorusDepthVal",          Hint,   Param, {"QuadChorus", 60, 96, 96},            {"ChorusDepthLabel", "Depth"}, Field(&P::PitchDepth), S::Chorus},
     // Reverb
     {"ReverbInMix",        Signed,         H,     -99,  99,  0, "ReverbInMixVal",          Hint,   Param, {"QuadReverb", 230, 32, 112},          {"ReverbInMixLabel", "In Mix"}, Field(&P::ReverbInMix), S::Reverb},
     {"ReverbPreMix",       Signed,         H,     -99,  99,  0, "ReverbPreMixVal",         Hint,   Param, {"QuadReverb", 230, 80, 112},          {"ReverbPreMixLabel", "PreMix"}, Field(&P::ReverbPreMix), S::Reverb},
-    {"ReverbPreDelay",     Inverted,       V,     1,    140, 1, "ReverbPreDelayVal",       Hint,   Param, {"QuadReverb", 6, 118, 122},           {"ReverbPreDelayLabel", "PreDelay"}, Field(&P::ReverbPreDelay), S::Reverb},
-    {"ReverbDecay",        Inverted,       V,     0,    99,  0, "ReverbDecayVal",          Hint,   Param, {"QuadReverb", 50, 118, 122},          {"ReverbDecayLabel", "Decay"}, Field(&P::ReverbDecay), S::Reverb},
-    {"ReverbLowDecay",     Inverted,       V,     0,    60,  0, "ReverbLowDecayVal",       NoHint, Param, {"QuadReverb", 94, 118, 122},          {"ReverbLowDecayLabel", "Low"}, Field(&P::ReverbLowDecay), S::Reverb},
-    {"ReverbHighDecay",    Inverted,       V,     0,    60,  0, "ReverbHighDecayVal",      NoHint, Param, {"QuadReverb", 138, 118, 122},         {"ReverbHighDecayLabel", "High"}, Field(&P::ReverbHighDecay), S::Reverb},
-    {"ReverbDiffusion",    Inverted,       V,     0,    8,   0, "ReverbDiffusionVal",      Hint,   Param, {"QuadReverb", 182, 118, 122},         {"ReverbDiffusionLabel", "Diffusion"}, Field(&P::ReverbDiffusion), S::Reverb},
-    {"ReverbDensity",      Inverted,       V,     0,    8,   0, "ReverbDensityVal",        Hint,   Param, {"QuadReverb", 226, 118, 122},         {"ReverbDensityLabel", "Density"}, Field(&P::ReverbDensity), S::Reverb},
-    {"ReverbGateHold",     Inverted,       V,     0,    99,  0, "ReverbGateHoldVal",       Hint,   Param, {"ReverbGate", 6, 38, 96},             {"ReverbGateHoldLabel", "Hold"}, Field(&P::ReverbGateHold), S::Reverb},
-    {"ReverbGateRelease",  Inverted,       V,     0,    99,  0, "ReverbGateReleaseVal",    Hint,   Param, {"ReverbGate", 46, 38, 96},            {"ReverbGateReleaseLabel", "Release"}, Field(&P::ReverbGateRelease), S::Reverb},
-    {"ReverbGateLevel",    Inverted,       V,     0,    99,  0, "ReverbGateLevelVal",      Hint,   Param, {"ReverbGate", 86, 38, 96},            {"ReverbGateLevelLabel", "Level"}, Field(&P::ReverbGateLevel), S::Reverb},
+    {"ReverbPreDelay",     Inverted,       V,     1,    140, 1, "ReverbPreDelayVal",       Hint,   Param, {"QuadReverb", 4, 118, 122},           {"ReverbPreDelayLabel", "PreDelay"}, Field(&P::ReverbPreDelay), S::Reverb},
+    {"ReverbDecay",        Inverted,       V,     0,    99,  0, "ReverbDecayVal",          Hint,   Param, {"QuadReverb", 46, 118, 122},          {"ReverbDecayLabel", "Decay"}, Field(&P::ReverbDecay), S::Reverb},
+    {"ReverbLowDecay",     Inverted,       V,     0,    60,  0, "ReverbLowDecayVal",       NoHint, Param, {"QuadReverb", 88, 118, 122},          {"ReverbLowDecayLabel", "Low"}, Field(&P::ReverbLowDecay), S::Reverb},
+    {"ReverbHighDecay",    Inverted,       V,     0,    60,  0, "ReverbHighDecayVal",      NoHint, Param, {"QuadReverb", 130, 118, 122},         {"ReverbHighDecayLabel", "High"}, Field(&P::ReverbHighDecay), S::Reverb},
+    {"ReverbDiffusion",    Inverted,       V,     0,    8,   0, "ReverbDiffusionVal",      Hint,   Param, {"QuadReverb", 172, 118, 122},         {"ReverbDiffusionLabel", "Diffusion"}, Field(&P::ReverbDiffusion), S::Reverb},
+    {"ReverbDensity",      Inverted,       V,     0,    8,   0, "ReverbDensityVal",        Hint,   Param, {"QuadReverb", 214, 118, 122},         {"ReverbDensityLabel", "Density"}, Field(&P::ReverbDensity), S::Reverb},
+    {"ReverbGateHold",     Inverted,       V,     0,    99,  0, "ReverbGateHoldVal",       Hint,   Param, {"ReverbGate", 4, 38, 96},             {"ReverbGateHoldLabel", "Hold"}, Field(&P::ReverbGateHold), S::Reverb},
+    {"ReverbGateRelease",  Inverted,       V,     0,    99,  0, "ReverbGateReleaseVal",    Hint,   Param, {"ReverbGate", 43, 38, 96},            {"ReverbGateReleaseLabel", "Release"}, Field(&P::ReverbGateRelease), S::Reverb},
+    {"ReverbGateLevel",    Inverted,       V,     0,    99,  0, "ReverbGateLevelVal",      Hint,   Param, {"ReverbGate", 82, 38, 96},            {"ReverbGateLevelLabel", "Level"}, Field(&P::ReverbGateLevel), S::Reverb},
     // Graphic EQ
     {"GEQ_16Hz",           GraphicBand,    V,     -14,  14,  0, nullptr,                   Hint,   Bar,   {"QuadGraphEq", 14, 66, 108},          {"GEQ_16HzLabel", "16Hz"}, Field(&P::GEQ_16Hz), S::GraphicEq},
     {"GEQ_32Hz",           GraphicBand,    V,     -14,  14,  0, nullptr,                   Hint,   Bar,   {"QuadGraphEq", 48, 66, 108},          {"GEQ_32HzLabel", "32Hz"}, Field(&P::GEQ_32Hz), S::GraphicEq},
@@ -98,26 +99,26 @@ constexpr BarDescriptor kBars[] = {
     {"GEQ_16KHz",          GraphicBand,    V,     -14,  14,  0, nullptr,                   Hint,   Bar,   {"QuadGraphEq", 354, 66, 108},         {"GEQ_16KHzLabel", "16KHz"}, Field(&P::GEQ_16KHz), S::GraphicEq},
     // 5-band EQ, band by band: frequency above, gain in the middle, Q below
     {"Eq5Freq1",           Direct16,       H,     20,   999, 0, "Eq5Freq1Val",             Hint,   Param, {"QuadEq5", 6, 58, 55},                NoLabel, Field(&P::EqFreq1), S::Eq5},
-    {"Eq5Amp1",            EqGain,         V,     -280, 280, 0, "Eq5Amp1Val",              Hint,   Param, {"QuadEq5", 7, 100, 120},              NoLabel, Field(&P::EqAmp1), S::Eq5},
+    {"Eq5Amp1",            EqGain,         V,     -280, 280, 0, "Eq5Amp1Val",              Hint,   Param, {"QuadEq5", 7, 100, 120, Below},       NoLabel, Field(&P::EqAmp1), S::Eq5},
     {"Eq5Freq2",           Direct16,       H,     20,   500, 0, "Eq5Freq2Val",             Hint,   Param, {"QuadEq5", 65, 58, 55},               NoLabel, Field(&P::Eq5Freq2), S::Eq5},
-    {"Eq5Amp2",            EqGain,         V,     -280, 280, 0, "Eq5Amp2Val",              Hint,   Param, {"QuadEq5", 66, 100, 120},             NoLabel, Field(&P::Eq5Amp2), S::Eq5},
+    {"Eq5Amp2",            EqGain,         V,     -280, 280, 0, "Eq5Amp2Val",              Hint,   Param, {"QuadEq5", 66, 100, 120, Below},      NoLabel, Field(&P::Eq5Amp2), S::Eq5},
     {"Eq5Q2",              Direct,         H,     2,    255, 0, "Eq5Q2Val",                Hint,   Param, {"QuadEq5", 65, 226, 55},              NoLabel, Field(&P::Eq5Q2), S::Eq5},
     {"Eq5Freq3",           Direct16,       H,     200,  9999, 0, "Eq5Freq3Val",            Hint,   Param, {"QuadEq5", 124, 58, 55},              NoLabel, Field(&P::EqFreq2), S::Eq5},
-    {"Eq5Amp3",            EqGain,         V,     -280, 280, 0, "Eq5Amp3Val",              Hint,   Param, {"QuadEq5", 125, 100, 120},            NoLabel, Field(&P::EqAmp2), S::Eq5},
+    {"Eq5Amp3",            EqGain,         V,     -280, 280, 0, "Eq5Amp3Val",              Hint,   Param, {"QuadEq5", 125, 100, 120, Below},     NoLabel, Field(&P::EqAmp2), S::Eq5},
     {"Eq5Q3",              Direct,         H,     2,    255, 0, "Eq5Q3Val",                Hint,   Param, {"QuadEq5", 124, 226, 55},             NoLabel, Field(&P::EqQ2), S::Eq5},
     {"Eq5Freq4",           Direct16,       H,     2000, 18000, 0, "Eq5Freq4Val",           Hint,   Param, {"QuadEq5", 183, 58, 55},              NoLabel, Field(&P::Eq5Freq4), S::Eq5},
-    {"Eq5Amp4",            EqGain,         V,     -280, 280, 0, "Eq5Amp4Val",              Hint,   Param, {"QuadEq5", 184, 100, 120},            NoLabel, Field(&P::Eq5Amp4), S::Eq5},
+    {"Eq5Amp4",            EqGain,         V,     -280, 280, 0, "Eq5Amp4Val",              Hint,   Param, {"QuadEq5", 184, 100, 120, Below},     NoLabel, Field(&P::Eq5Amp4), S::Eq5},
     {"Eq5Q4",              Direct,         H,     2,    255, 0, "Eq5Q4Val",                Hint,   Param, {"QuadEq5", 183, 226, 55},             NoLabel, Field(&P::Eq5Q4), S::Eq5},
     {"Eq5Freq5",           Direct16,       H,     2000, 18000, 0, "Eq5Freq5Val",           Hint,   Param, {"QuadEq5", 242, 58, 55},              NoLabel, Field(&P::EqFreq3), S::Eq5},
-    {"Eq5Amp5",            EqGain,         V,     -280, 280, 0, "Eq5Amp5Val",              Hint,   Param, {"QuadEq5", 243, 100, 120},            NoLabel, Field(&P::EqAmp3), S::Eq5},
+    {"Eq5Amp5",            EqGain,         V,     -280, 280, 0, "Eq5Amp5Val",              Hint,   Param, {"QuadEq5", 243, 100, 120, Below},     NoLabel, Field(&P::EqAmp3), S::Eq5},
     // 3-band EQ: bands 1, 3 and 5 of the 5-band EQ
     {"EqFreq1",            Direct16,       H,     20,   999, 0, "EqFreq1Val",              NoHint, Param, {"PanelQuadEq3", 6, 58, 55},           NoLabel, Field(&P::EqFreq1), S::Eq3},
-    {"EqAmp1",             EqGain,         V,     -280, 280, 0, "Eq3Amp1Val",              Hint,   Param, {"PanelQuadEq3", 7, 100, 120},         NoLabel, Field(&P::EqAmp1), S::Eq3},
+    {"EqAmp1",             EqGain,         V,     -280, 280, 0, "Eq3Amp1Val",              Hint,   Param, {"PanelQuadEq3", 7, 100, 120, Below},  NoLabel, Field(&P::EqAmp1), S::Eq3},
     {"EqFreq2",            Direct16,       H,     200,  9999, 0, "EqFreq2Val",             NoHint, Param, {"PanelQuadEq3", 65, 58, 55},          NoLabel, Field(&P::EqFreq2), S::Eq3},
-    {"EqAmp2",             EqGain,         V,     -280, 280, 0, "Eq3Amp2Val",              Hint,   Param, {"PanelQuadEq3", 66, 100, 120},        NoLabel, Field(&P::EqAmp2), S::Eq3},
+    {"EqAmp2",             EqGain,         V,     -280, 280, 0, "Eq3Amp2Val",              Hint,   Param, {"PanelQuadEq3", 66, 100, 120, Below}, NoLabel, Field(&P::EqAmp2), S::Eq3},
     {"EqQ2",               Direct,         H,     2,    255, 0, "EqQ2Val",                 NoHint, Param, {"PanelQuadEq3", 65, 226, 55},         NoLabel, Field(&P::EqQ2), S::Eq3},
     {"EqFreq3",            Direct16,       H,     2000, 18000, 0, "EqFreq3Val",            NoHint, Param, {"PanelQuadEq3", 124, 58, 55},         NoLabel, Field(&P::EqFreq3), S::Eq3},
-    {"EqAmp3",             EqGain,         V,     -280, 280, 0, "Eq3Amp3Val",              Hint,   Param, {"PanelQuadEq3", 125, 100, 120},       NoLabel, Field(&P::EqAmp3), S::Eq3},
+    {"EqAmp3",             EqGain,         V,     -280, 280, 0, "Eq3Amp3Val",              Hint,   Param, {"PanelQuadEq3", 125, 100, 120, Below},NoLabel, Field(&P::EqAmp3), S::Eq3},
 };
 
 // A bar's kind says how wide and how signed its field is.
@@ -154,13 +155,18 @@ const BarDescriptor* FindBar(std::string_view name) {
     return it == std::end(kBars) ? nullptr : it;
 }
 
+// A text grows with its value's distance from zero, so the widest lies at an
+// end of the field's range or, for the EQ gain's steps of 0.05, one step in.
 std::string LongestText(const BarDescriptor& bar) {
+    if (bar.kind == Unbound) {  // shows its position, if anything
+        const std::string low = std::to_string(bar.min);
+        const std::string high = std::to_string(bar.max);
+        return low.size() > high.size() ? low : high;
+    }
+    const ValueRange range = FieldRange(bar.kind);
     std::string longest;
-    for (int p = bar.min; p <= bar.max; ++p) {
-        // A bar bound to no field shows its position, if anything.
-        const std::string text = bar.kind == Unbound
-            ? std::to_string(p)
-            : ReadText(bar.kind, p, ReadValue(bar.kind, bar.max, p), bar.offset);
+    for (const int value : {range.min, range.max, range.min + 1, range.max - 1}) {
+        const std::string text = ShowText(bar.kind, bar.max, value, bar.offset);
         if (text.size() > longest.size()) longest = text;
     }
     return longest;

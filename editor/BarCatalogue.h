@@ -13,13 +13,15 @@ namespace tw::editor {
 // Which handler a bar's change event goes to.
 enum class BarEvent : unsigned char { None, QuadParamChange, BarChange };
 
-// Where a bar sits: its container, its top-left corner inside it and its
-// length along its orientation.
+// Where a bar sits: its container, the top-left corner of its column inside
+// it and the column's length along the bar, and whether a vertical bar's
+// value box stands under the bar instead of beside it.
 struct BarPlace {
     const char* container;
     int left;
     int top;
     int length;
+    bool boxBelow = false;
 };
 
 // The caption that names a bar on the form.

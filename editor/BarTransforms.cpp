@@ -10,6 +10,21 @@ constexpr long double kEqGainStep = 0.05L;
 
 }  // namespace
 
+ValueRange FieldRange(BarKind kind) {
+    switch (kind) {
+        case BarKind::Signed:
+        case BarKind::SignedVertical:
+        case BarKind::GraphicBand:
+            return {-128, 127};
+        case BarKind::Inverted16:
+        case BarKind::Direct16:
+        case BarKind::EqGain:
+            return {0, 65535};
+        default:
+            return {0, 255};
+    }
+}
+
 int ShowPosition(BarKind kind, int max, int value) {
     switch (kind) {
         case BarKind::Inverted:

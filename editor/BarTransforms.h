@@ -20,6 +20,14 @@ enum class BarKind : std::uint8_t {
     Unbound,         // shows and stores no field
 };
 
+// The lowest and highest value a bar's field can hold, whatever the bar's
+// own range: records come from the unit and from files.
+struct ValueRange {
+    int min;
+    int max;
+};
+ValueRange FieldRange(BarKind kind);
+
 // The value is the field as stored, sign-extended for signed kinds and
 // zero-extended otherwise. The bar clamps the position; the text does not.
 int ShowPosition(BarKind kind, int max, int value);

@@ -70,35 +70,60 @@ void BuildRadioGroups(QWidget* panel) {
     }
 }
 
-// A vertical bar's column: the bar, its value box beside it, its label under
-// both. A horizontal bar carries its label above and its box at its right
-// end, or under its middle where the EQ bands stand too close for that.
+// The width of a text in the font with each digit replaced by the widest
+// one, so that any number of as many characters fits.
+int TextWidth(const QFontMetrics& metrics, QString text) {
+    QChar widest = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c) {
+        if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(widest)) widest = QLatin1Char(c);
+    }
+    for (QChar& c : text) {
+        if (c.isDigit()) c = widest;
+    }
+    return metrics.horizontalAdvance(text);
+}
+
+// A value box: the program writes it, the user only reads it; wide enough
+// for any value the bar's field can hold.
+forms::EditBox* AddValueBox(QWidget* parent, const BarDescriptor& d) {
+    auto* box = new forms::EditBox(parent, d.valueBox);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->resize(TextWidth(QFontMetrics(parent->font()), QString::fromStdString(LongestText(d))) + kBoxMargins,
+                kBoxHeight);
+    return box;
+}
+
+// A vertical bar's column: the bar, its value box beside or under it, its
+// label under both. A horizontal bar carries its label above and its box at
+// its right end, or under its middle where the EQ bands stand too close for
+// that.
 void BuildBar(QWidget* panel, const BarDescriptor& d) {
     QWidget* parent = Find(panel, d.place.container);
     const BarPlace& at = d.place;
     auto* bar = new forms::TrackBar(parent, d.name, d.vertical ? Qt::Vertical : Qt::Horizontal, d.min, d.max);
     bar->SetShowHint(d.showHint);
-    if (d.vertical) {
-        bar->setGeometry(at.left, at.top, kBarThickness, at.length);
-    } else {
-        bar->setGeometry(at.left, at.top, at.length, kHorizontalBarHeight);
-    }
+    forms::EditBox* box = d.valueBox ? AddValueBox(parent, d) : nullptr;
+    const int boxWidth = box ? box->width() : 0;
 
-    int boxWidth = 0;
-    if (d.valueBox) {
-        auto* box = new forms::EditBox(parent, d.valueBox);
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-        const QFontMetrics metrics(parent->font());
-        boxWidth = metrics.horizontalAdvance(QString::fromStdString(LongestText(d))) + kBoxMargins;
+    int columnWidth = kBarThickness;
+    if (!d.vertical) {
+        bar->setGeometry(at.left, at.top, at.length, kHorizontalBarHeight);
         const bool under = d.kind == BarKind::Direct || d.kind == BarKind::Direct16;
-        if (d.vertical) {
-            box->setGeometry(at.left + kBarThickness + 1, at.top + (at.length - kBoxHeight) / 2, boxWidth, kBoxHeight);
-        } else if (under) {
-            box->setGeometry(at.left + (at.length - boxWidth) / 2, at.top + kHorizontalBarHeight + 1, boxWidth,
-                             kBoxHeight);
-        } else {
-            box->setGeometry(at.left + at.length + 2, at.top + 1, boxWidth, kBoxHeight);
+        if (box && under) box->move(at.left + (at.length - boxWidth) / 2, at.top + kHorizontalBarHeight + 1);
+        if (box && !under) box->move(at.left + at.length + 2, at.top + 1);
+    } else if (box && at.boxBelow) {
+        columnWidth = std::max(kBarThickness, boxWidth);
+        const int barLength = at.length - kBoxHeight - 1;
+        bar->setGeometry(at.left + (columnWidth - kBarThickness) / 2, at.top, kBarThickness, barLength);
+        box->move(at.left + (columnWidth - boxWidth) / 2, at.top + barLength + 1);
+    } else {
+        bar->setGeometry(at.left, at.top, kBarThickness, at.length);
+        if (box) {
+            columnWidth = kBarThickness + 1 + boxWidth;
+            box->move(at.left + kBarThickness + 1, at.top + (at.length - kBoxHeight) / 2);
         }
     }
 
@@ -106,7 +131,7 @@ void BuildBar(QWidget* panel, const BarDescriptor& d) {
         auto* label = new forms::Label(parent, d.label.name, QString::fromLatin1(d.label.caption));
         if (d.vertical) {
             // Centred under the column, and narrowed to stay inside the box.
-            const int centre = at.left + (kBarThickness + (boxWidth ? boxWidth + 1 : 0)) / 2;
+            const int centre = at.left + columnWidth / 2;
             const int width = std::min({kLabelWidth, 2 * centre, 2 * (parent->width() - centre)});
             label->setAlignment(Qt::AlignCenter);
             label->setGeometry(centre - width / 2, at.top + at.length + 2, width, kLabelHeight);

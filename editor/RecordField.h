@@ -101,16 +101,4 @@ inline int LoadField(const PatchRecord& record, const RecordField& field, int i)
     return value;
 }
 
-// The lowest and highest value the field can hold.
-struct ValueRange {
-    int min;
-    int max;
-};
-constexpr ValueRange RangeOf(const RecordField& field) {
-    if (std::holds_alternative<Signed8>(field.member) || std::holds_alternative<SlotSigned>(field.member))
-        return {-128, 127};
-    if (std::holds_alternative<Word16>(field.member)) return {0, 65535};
-    return {0, 255};
-}
-
 }  // namespace tw::editor

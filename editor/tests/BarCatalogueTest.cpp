@@ -118,20 +118,33 @@ TEST(BarCatalogue, EveryBarStandsInAContainerOfTheForm) {
     for (const BarDescriptor& bar : BarCatalogue()) EXPECT_TRUE(containers.contains(bar.place.container)) << bar.name;
 }
 
-struct TextLengthCase {
+struct TextCase {
     const char* bar;
-    std::size_t length;
+    const char* longest;
 };
 
-class BoxWidth : public ::testing::TestWithParam<TextLengthCase> {};
+class BoxText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(BoxWidth, FitsTheLongestTextOfTheRange) {
-    EXPECT_EQ(LongestText(*FindBar(GetParam().bar)).size(), GetParam().length);
+// Any value the field can hold, in the bar's range or not.
+TEST_P(BoxText, IsTheLongestTextTheFieldCanHold) {
+    EXPECT_EQ(LongestText(*FindBar(GetParam().bar)), GetParam().longest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, BoxWidth,
-                         ::testing::Values(TextLengthCase{"PreComp", 1}, TextLengthCase{"ReverbPreDelay", 3},
-                                           TextLengthCase{"ModAmp", 3}, TextLengthCase{"EqAmp1", 6},
-                                           TextLengthCase{"EqFreq3", 5}, TextLengthCase{"ResTune", 2}));
+INSTANTIATE_TEST_SUITE_P(Bars, BoxText,
+                         ::testing::Values(TextCase{"PreComp", "255"}, TextCase{"ReverbPreDelay", "256"},
+                                           TextCase{"ModAmp", "-128"}, TextCase{"DelayInMix", "-128"},
+                                           TextCase{"EqAmp1", "3262.75"}, TextCase{"EqFreq3", "65535"},
+                                           TextCase{"DelayLeft", "65535"}, TextCase{"MixPreampEq", "255"},
+                                           TextCase{"ResTune", "60"}));
+
+TEST(BarCatalogue, NoValueOfAFieldGivesALongerTextThanItsBoxIsMadeFor) {
+    for (const BarDescriptor& bar : BarCatalogue()) {
+        if (!bar.valueBox || bar.kind == BarKind::Unbound) continue;
+        const std::size_t longest = LongestText(bar).size();
+        const ValueRange range = FieldRange(bar.kind);
+        for (int v = range.min; v <= range.max; ++v)
+            ASSERT_LE(ShowText(bar.kind, bar.max, v, bar.offset).size(), longest) << bar.name << " " << v;
+    }
+}
 
 }  // namespace

@@ -53,6 +53,32 @@ TEST_F(EditorFormTest, EveryControlLiesInsideItsContainer) {
     }
 }
 
+// A value box wide enough for any value covers none of its neighbours. The
+// pitch level and the MISC level share a column: no configuration shows both.
+TEST_F(EditorFormTest, NoValueBoxCoversAnotherControl) {
+    const QSet<QString> sharedColumn = {"MixPitch", "MixPitchVal", "Pitch", "MixLeslieRingModReson",
+                                        "MixLeslieRingModResonVal", "LeslieRingModReson"};
+    for (const BarDescriptor& d : BarCatalogue()) {
+        if (!d.valueBox) continue;
+        const auto* box = panel->findChild<forms::EditBox*>(d.valueBox);
+        for (const QWidget* other : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == box || other->objectName().isEmpty()) continue;
+            if (sharedColumn.contains(box->objectName()) && sharedColumn.contains(other->objectName())) continue;
+            EXPECT_FALSE(box->geometry().intersects(other->geometry()))
+                << d.valueBox << " covers " << other->objectName().toStdString();
+        }
+    }
+}
+
+// Typing into a value box changes nothing: the program writes it.
+TEST_F(EditorFormTest, ValueBoxesAreReadOnly) {
+    for (const BarDescriptor& d : BarCatalogue()) {
+        if (d.valueBox) {
+            EXPECT_TRUE(panel->findChild<forms::EditBox*>(d.valueBox)->isReadOnly()) << d.valueBox;
+        }
+    }
+}
+
 struct BoxCase {
     const char* name;
     const char* caption;

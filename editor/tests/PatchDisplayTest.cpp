@@ -378,6 +378,29 @@ TEST_F(EditorFixture, TheEqModeIsSelectedInTheModeGroupOfTheEqShown) {
     }
 }
 
+// The widest values a record can hold, shown whole in their boxes.
+TEST_F(EditorFixture, ValueBoxesShowTheWidestValuesWhole) {
+    PatchRecord& p = PatchBank[11];
+    p.QuadConfig = 0;
+    p.DelayMode = 1;
+    p.PreComp = 255;
+    p.DelayLeft = 65535;
+    p.EqFreq1 = 65535;
+    p.EqAmp2 = 65535;
+    p.ModAmp[0] = -128;
+    p.ReverbPreDelay = 255;
+    editor.ShowPatch(11);
+    const std::pair<const char*, const char*> shown[] = {
+        {"PreCompVal", "255"}, {"DelayLeftVal", "65535"}, {"EqFreq1Val", "65535"},
+        {"Eq3Amp2Val", "3262.75"}, {"ModAmpVal", "-128"}, {"ReverbPreDelayVal", "256"},
+    };
+    for (const auto& [name, text] : shown) {
+        const auto* box = editor.Control<forms::EditBox>(name);
+        EXPECT_EQ(box->Text(), text) << name;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->Text()) + 4, box->width()) << name;
+    }
+}
+
 struct SlotCase {
     const char* typed;
     int element;
