@@ -1,10 +1,12 @@
 #include "editor/FormBuilder.h"
 
 #include <QFontMetrics>
+#include <QRegularExpressionValidator>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "editor/BarCatalogue.h"
 #include "editor/FormTables.h"
@@ -191,6 +193,10 @@ void BuildOtherControls(QWidget* panel) {
     QPalette red = name->palette();
     red.setColor(QPalette::Text, Qt::red);
     name->setPalette(red);
+    // What a name's 14 bytes can hold: refused as it is typed. Names from the
+    // record are shown as they are.
+    name->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]{0,%1}").arg(kNameChars)), name));
     name->setToolTip(QStringLiteral("The name of the currently selected patch"));
     name->setGeometry(134, 5, 200, 26);
 
@@ -227,12 +233,35 @@ void BuildOtherControls(QWidget* panel) {
 
 }  // namespace
 
+// The Leslie, reverb chorus and resonator controls that no record field is
+// bound to yet: a setting made in them would not stay with the patch.
+void DisableUnbound(QWidget* panel) {
+    const QString hint = QStringLiteral("Not stored in the patch");
+    std::vector<QWidget*> unbound = {Find(panel, "ResNumber"), Find(panel, "ResUpDown")};
+    for (const BarDescriptor& d : BarCatalogue()) {
+        if (d.kind != BarKind::Unbound) continue;
+        unbound.push_back(Find(panel, d.name));
+        if (d.valueBox) unbound.push_back(Find(panel, d.valueBox));
+    }
+    for (const RadioGroupDescriptor& g : RadioGroups()) {
+        if (!g.field && g.event == RadioEvent::None) unbound.push_back(Find(panel, g.name));
+    }
+    for (QWidget* control : unbound) {
+        control->setEnabled(false);
+        control->setToolTip(hint);
+    }
+}
+
 void BuildEditorForm(QWidget* panel) {
     BuildContainers(panel);
     BuildRadioGroups(panel);
     BuildCheckBoxes(panel);
     for (const BarDescriptor& bar : BarCatalogue()) BuildBar(panel, bar);
     BuildOtherControls(panel);
+    DisableUnbound(panel);
+    // Where the resonator and the delay share their place, the delay, which
+    // works, stays on top.
+    Find(panel, "PanelQuadDelay")->raise();
 }
 
 }  // namespace tw::editor

@@ -79,6 +79,18 @@ TEST_F(EditorFormTest, ValueBoxesAreReadOnly) {
     }
 }
 
+// Controls that no record field is bound to yet say so, and take no input.
+TEST_F(EditorFormTest, UnboundControlsAreDisabledWithTheirHint) {
+    for (const char* name : {"LeslieSpeed", "LeslieDepth", "LeslieWave", "ChorusOnOff", "ChorusWave", "ResNumber",
+                             "ResUpDown", "ResTune", "ResDecay", "ResAmp", "ResTuneVal", "ResDecayVal", "ResAmpVal"}) {
+        const QWidget* control = editor.Control(name);
+        EXPECT_FALSE(control->isEnabled()) << name;
+        EXPECT_EQ(control->toolTip(), "Not stored in the patch") << name;
+    }
+    for (const char* bound : {"PitchSpeed", "ChorusSpeed", "ReverbType", "QuadPatchNum", "EqAmp1"})
+        EXPECT_TRUE(editor.Control(bound)->isEnabled()) << bound;
+}
+
 struct BoxCase {
     const char* name;
     const char* caption;

@@ -108,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ConfigLayoutTest, ::testing::ValuesIn(k
 
 using DelayLayoutTest = EditorFixture;
 
+// Configuration 0 with the EQ resonators shows the resonator box where the
+// delay box stands; the delay box, which works, is the one on top.
+TEST_F(DelayLayoutTest, TheDelayBoxStaysOnTopOfTheResonatorBox) {
+    PatchBank[4].QuadConfig = 0;
+    PatchBank[4].EqMode = 1;
+    SelectPatch(editor, 4);
+    const QWidget* delay = editor.Control("PanelQuadDelay");
+    ASSERT_TRUE(editor.Control("QuadResonator")->isVisibleTo(panel.get()));
+    for (const QPoint at : {QPoint(430, 30), QPoint(520, 120), QPoint(600, 200)}) {
+        const QWidget* hit = panel->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == delay || delay->isAncestorOf(hit)) << hit->objectName().toStdString();
+    }
+}
+
 // Each step shows a patch of the bank; the delay step logs where it found
 // "Multitap" in the mode list, again when the shown mode raises the mode
 // handler, and again inside the display that a configuration change starts.

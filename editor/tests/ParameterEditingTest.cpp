@@ -284,6 +284,22 @@ TEST_F(EditingTest, TypingANameStoresItsFirstFourteenCharacters) {
     }
 }
 
+// The box refuses, as they are typed, the characters beyond the fourteenth
+// and those that a name byte cannot hold.
+TEST_F(EditingTest, TheNameBoxTakesWhatTheNameCanHold) {
+    SelectPatch(editor, kPatch);
+    TypeInto(editor.EditQuadPatchName, "Crunchy Lead Solo Boost");
+    EXPECT_EQ(editor.EditQuadPatchName->Text(), "Crunchy Lead S");
+    TypeInto(editor.EditQuadPatchName, QString::fromUtf8("\u263A"));
+    EXPECT_EQ(editor.EditQuadPatchName->Text(), "Crunchy Lead S");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(PatchBank[kPatch].Name), 15),
+              std::string("Crunchy Lead S") + '\0');
+    editor.EditQuadPatchName->end(false);
+    QTest::keyClick(editor.EditQuadPatchName, Qt::Key_Backspace);
+    TypeInto(editor.EditQuadPatchName, QString::fromLatin1("Caf\xE9 \xA9"));
+    EXPECT_EQ(editor.EditQuadPatchName->Text(), QString::fromLatin1("Caf\xE9 \xA9"));
+}
+
 TEST_F(EditingTest, ChoosingConfigurationFourHidesTheDelayAtOnce) {
     SelectPatch(editor, kPatch);
     ASSERT_FALSE(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->isHidden());
@@ -320,11 +336,13 @@ TEST_F(EditingTest, TheEqModeStoresAndShowsTheResonator) {
 }
 
 // Enter in the resonator number lays the resonator out again from the record.
+// The box takes no input while no field is bound to it, so its key handler is
+// called as the box would call it.
 TEST_F(EditingTest, EnterInTheResonatorNumberRedoesTheResonatorLayout) {
     SelectPatch(editor, kPatch);
     ASSERT_TRUE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
     PatchBank[kPatch].EqMode = 1;
-    PressEnter(editor.ResNumber);
+    editor.ResNumberKeyDown(editor.ResNumber, tw::forms::kKeyEnter);
     EXPECT_FALSE(editor.Control<tw::forms::GroupBox>("QuadResonator")->isHidden());
 }
 
