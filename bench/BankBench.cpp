@@ -1,18 +1,20 @@
 // The work of a whole bank: encoding and packing all 100 programs for
-// sending, and unpacking and decoding a received 100-program bank dump, each
-// with the four diagnostic dump files switched on (as the program runs) and
-// off (the conversions alone). The dumps land in a temporary directory.
+// sending, unpacking and decoding a received 100-program bank dump, and
+// ProcessSysEx of the whole bank dump message, each with the diagnostic dump
+// files switched on (as the program runs) and off (the conversions alone).
+// No window: the log lines and the shown patch go nowhere. The dumps land in
+// a temporary directory.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
-#include <string>
 #include <vector>
 
+#include "bench/BenchBank.h"
+#include "bench/WorkDir.h"
 #include "common/HexDump.h"
 #include "patch/PatchBank.h"
 #include "patch/PatchImage.h"
+#include "sysex/ProcessSysEx.h"
 #include "sysex/SysExPacking.h"
 
 namespace {
@@ -63,21 +65,28 @@ void UnpackAndDecodeBank(benchmark::State& state) {
     SetHexDumpsEnabled(true);
 }
 
+void ProcessBankDump(benchmark::State& state) {
+    SetHexDumpsEnabled(state.range(0) != 0);
+    bench::FillBenchBank();
+    const std::vector<std::uint8_t> message = bench::BankDumpMessage();
+    for (auto _ : state) {
+        ProcessSysEx(message.data(), message.size());
+        benchmark::DoNotOptimize(&PatchBank);
+    }
+    SetHexDumpsEnabled(true);
+}
+
 BENCHMARK(EncodeAndPackBank)->ArgName("dumps")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnpackAndDecodeBank)->ArgName("dumps")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProcessBankDump)->ArgName("dumps")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    std::string dir = (fs::temp_directory_path() / "tonewright-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) return 2;
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
+    const tw::bench::WorkDir dir;
+    if (!dir.Ready()) return 2;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fs::current_path(previous);
-    fs::remove_all(dir);
     return 0;
 }

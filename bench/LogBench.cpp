@@ -1,6 +1,7 @@
 // The log after a long day of editing: the cost of one more line when the
 // log window already holds 1,000 or 100,000 lines, shown as the program shows
-// it (offscreen). Memory per line is reported as a counter.
+// it (offscreen), in a log window of its own beside the program's. Memory
+// per line is reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,10 +29,8 @@ long ResidentKb() {
 const std::string kLine =
     "TX 155:  : [0xF0] [0x00] [0x00] [0x0E] [0x07] [0x02] [0x0C] [0x3F] [0x12] [0x55] ";
 
-void LogOneMoreLine(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    TFormDebug log;
-    log.Show();
+// Fills the log with that many lines, then times one more line each turn.
+void FillThenTimeOneMore(benchmark::State& state, TFormDebug& log, int lines) {
     QApplication::processEvents();
     const long before = ResidentKb();
     for (int i = 0; i < lines; ++i) log.LogLine(kLine);
@@ -42,15 +41,15 @@ void LogOneMoreLine(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
+
+void LogOneMoreLine(benchmark::State& state) {
+    {
+        TFormDebug log;  // the log sink while it lives
+        log.Show();
+        FillThenTimeOneMore(state, log, static_cast<int>(state.range(0)));
+    }
+    tw::SetLogSink(FormDebug);
+}
 BENCHMARK(LogOneMoreLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

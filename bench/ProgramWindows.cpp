@@ -1,0 +1,47 @@
+#include "bench/ProgramWindows.h"
+
+#include <QApplication>
+
+#include "app/Debug.h"
+#include "app/Device.h"
+#include "app/Main.h"
+#include "app/Program.h"
+
+namespace tw::bench {
+
+void AnswerDeviceDialogAtOnce(const char* device) {
+    // The list is filled as the dialog opens; the answer comes after.
+    FormDevice->OnShow = [device](QObject*) {
+        QMetaObject::invokeMethod(
+            FormDevice,
+            [device] {
+                const int index = device ? FormDevice->ComboBoxInDevs->findText(device) : -1;
+                if (index < 0) return FormDevice->ButtonMidiDevCancel->click();
+                FormDevice->ComboBoxInDevs->setCurrentIndex(index);
+                FormDevice->ButtonMidiDevOpen->click();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void StartProgramWindows(const char* device) {
+    SetupApplication();
+    CreateForms();
+    FormDebug->Show();
+    AnswerDeviceDialogAtOnce(device);
+    MainForm->Startup();
+    MainForm->Show();
+    ProcessAllEvents();
+}
+
+void EndProgramWindows() {
+    MainForm->MenuFileExit->Click();
+    FreeForms();
+}
+
+void ProcessAllEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+}  // namespace tw::bench

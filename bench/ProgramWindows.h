@@ -1,0 +1,21 @@
+#pragma once
+// The program's windows, made and started as the program entry does it, for
+// the benchmarks that measure them: the log window shown, start-up run with
+// the device dialog answered at once, the main window shown.
+
+namespace tw::bench {
+
+// As soon as the device dialog shows, from inside its message loop, a user
+// chooses the device of that name and presses Open; with no name, or when
+// the list lacks it, presses Cancel.
+void AnswerDeviceDialogAtOnce(const char* device = nullptr);
+
+// Start-up, the device dialog answered at once, and every window's first
+// events handled.
+void StartProgramWindows(const char* device = nullptr);
+void EndProgramWindows();
+
+// Handles every pending event: layouts, and the repaint of what changed.
+void ProcessAllEvents();
+
+}  // namespace tw::bench

@@ -1,0 +1,161 @@
+// Round trips over real MIDI: a private JACK server and the unit simulator,
+// sending no faster than a MIDI cable, opened in the device dialog at
+// start-up. Patch Read until the patch is shown, Bank Read until patch 0 is
+// shown. The time measured (manual time) is the editor's own share: the
+// command's click handler, and the timer tick that takes the answer through
+// ProcessSysEx onto the window, its repaint included. The counters give the
+// rest: the whole trip, the wire time of what travels, when the answer was
+// in the receive queue and how long it waited there for the 100 ms tick.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/Main.h"
+#include "bench/ProgramWindows.h"
+#include "bench/WorkDir.h"
+#include "common/Display.h"
+#include "forms/Application.h"
+#include "midi/Midi.h"
+#include "sysex/ProcessSysEx.h"
+#include "testing/JackServer.h"
+#include "testing/SimProcess.h"
+#include "testing/TempDir.h"
+
+// The JACK server writes its log into the work directory, the current one
+// when the server starts (the test main's version is not linked).
+const std::filesystem::path& tw::testing::TestWorkDir() {
+    static const std::filesystem::path dir = std::filesystem::current_path();
+    return dir;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// What one trip saw; the times from the click.
+struct Trip {
+    Clock::time_point clicked;
+    double sendMs = 0;          // the click handler
+    double arrivedMs = -1;      // the answer in the receive queue (polled each millisecond)
+    double tickStartMs = -1;    // the tick that showed the answer
+    double tickMs = 0;          // that tick, the repaint included
+    bool shown = false;
+};
+
+Trip* g_trip = nullptr;
+
+// The program's display, timed: a patch shown during a trip ends it.
+class TripDisplay : public tw::Display {
+public:
+    explicit TripDisplay(tw::Display* program) : program_(program) {}
+    void ShowPatch(int n) override {
+        program_->ShowPatch(n);
+        if (g_trip) g_trip->shown = true;
+    }
+    void ShowError(int code, std::string_view text) override { program_->ShowError(code, text); }
+
+private:
+    tw::Display* program_;
+};
+
+// The receive timer's tick, timed when it shows the answer.
+void TimedTick(QObject* sender) {
+    const Clock::time_point start = Clock::now();
+    MainForm->TimerProcessTimer(sender);
+    if (!g_trip || !g_trip->shown || g_trip->tickStartMs >= 0) return;
+    tw::bench::ProcessAllEvents();
+    g_trip->tickStartMs = Ms(start - g_trip->clicked);
+    g_trip->tickMs = Ms(Clock::now() - start);
+}
+
+// Clicks the command button and runs the window thread until the answer is
+// shown; false when nothing came within the time.
+bool RoundTrip(tw::forms::Button* command, Trip& trip, std::chrono::seconds timeout) {
+    const std::uint32_t before = tw::GetMidiCounts().sysex;
+    g_trip = &trip;
+    trip.clicked = Clock::now();
+    command->click();
+    trip.sendMs = Ms(Clock::now() - trip.clicked);
+    const Clock::time_point deadline = trip.clicked + timeout;
+    while (trip.tickStartMs < 0 && Clock::now() < deadline) {
+        if (trip.arrivedMs < 0 && tw::GetMidiCounts().sysex != before) trip.arrivedMs = Ms(Clock::now() - trip.clicked);
+        QApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    g_trip = nullptr;
+    return trip.tickStartMs >= 0;
+}
+
+// bytes on a 31,250 bit/s cable, 10 bits a byte
+constexpr double WireMs(double bytes) { return bytes * 10 * 1000 / 31250; }
+
+void Measure(benchmark::State& state, tw::forms::Button* command, double wireBytes, std::chrono::seconds timeout) {
+    MainForm->Editor->ShowPatch(7);
+    tw::bench::ProcessAllEvents();
+    double total = 0, arrived = 0, waited = 0;
+    for (auto _ : state) {
+        Trip trip;
+        if (!RoundTrip(command, trip, timeout)) {
+            state.SkipWithError("no answer from the simulator");
+            return;
+        }
+        state.SetIterationTime((trip.sendMs + trip.tickMs) / 1000);
+        total += trip.tickStartMs + trip.tickMs;
+        arrived += trip.arrivedMs;
+        waited += trip.tickStartMs - trip.arrivedMs;
+    }
+    using benchmark::Counter;
+    state.counters["total_ms"] = Counter(total, Counter::kAvgIterations);
+    state.counters["arrived_ms"] = Counter(arrived, Counter::kAvgIterations);
+    state.counters["tick_wait_ms"] = Counter(waited, Counter::kAvgIterations);
+    state.counters["wire_ms"] = WireMs(wireBytes);
+}
+
+// The request (8 bytes) out, the program dump back.
+void PatchRead(benchmark::State& state) {
+    Measure(state, MainForm->QuadPatchRead, 8 + tw::kProgramDumpSize, std::chrono::seconds(5));
+}
+void BankRead(benchmark::State& state) {
+    Measure(state, MainForm->QuadBankRead, 8 + tw::kBankDumpSize, std::chrono::seconds(20));
+}
+BENCHMARK(PatchRead)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BankRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tw::bench::WorkDir dir;
+    tw::testing::JackServer server;
+    if (!dir.Ready() || !server.Ready()) {
+        std::fprintf(stderr, "no JACK server: %s\n", server.Error().c_str());
+        return 2;
+    }
+    tw::testing::SimProcess sim({"--wire-rate"});
+    if (!sim.Ready()) {
+        std::fprintf(stderr, "no simulator: %s\n", sim.Error().c_str());
+        return 2;
+    }
+    tw::forms::Application app(argc, argv);
+    tw::bench::StartProgramWindows("tonewright-sim");
+    if (!MainForm->Close->Enabled()) {
+        std::fprintf(stderr, "the simulator's devices did not open\n");
+        tw::bench::EndProgramWindows();
+        return 2;
+    }
+    TripDisplay display(tw::CurrentDisplay());
+    tw::SetDisplay(&display);
+    MainForm->TimerProcess->OnTimer = TimedTick;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tw::bench::EndProgramWindows();
+    return 0;
+}

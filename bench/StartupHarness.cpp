@@ -1,0 +1,53 @@
+// The program's start-up, step by step as the program entry runs it, with
+// the device dialog answered at once (Cancel): the process ends at the first
+// turn of the message loop, once the main window is visible. With --phases
+// it prints on standard error how long each step took, from main() on.
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/Debug.h"
+#include "app/Device.h"
+#include "app/Main.h"
+#include "app/Program.h"
+#include "bench/ProgramWindows.h"
+#include "forms/Application.h"
+
+namespace {
+
+const auto kMainEntered = std::chrono::steady_clock::now();
+bool g_phases = false;
+
+void Phase(const char* step) {
+    if (!g_phases) return;
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - kMainEntered;
+    std::fprintf(stderr, "%8.2f ms  %s\n", since.count(), step);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_phases = argc > 1 && std::strcmp(argv[1], "--phases") == 0;
+    Phase("main");
+    tw::forms::Application app(argc, argv);
+    Phase("application");
+    SetupApplication();
+    Phase("application settings and icon");
+    CreateForms();
+    Phase("windows created");
+    FormDebug->Show();
+    Phase("log window shown");
+    tw::bench::AnswerDeviceDialogAtOnce();
+    MainForm->Startup();
+    Phase("start-up, device dialog answered");
+    QTimer::singleShot(0, [] {
+        Phase(MainForm->Visible() ? "first turn of the message loop, main window visible"
+                                  : "first turn of the message loop, main window NOT visible");
+        std::fflush(stderr);
+        std::_Exit(MainForm->Visible() ? 0 : 1);  // the end is not measured
+    });
+    tw::forms::Application::Run(*MainForm);
+    return 1;
+}

@@ -1,0 +1,55 @@
+# The benchmarks' results as one table, each figure beside its goal; run by
+# bench.sh, which hands in the results with --slurpfile.
+
+# A benchmark's time in ms: the median of the repetitions, or the one run.
+def ms: .real_time * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[.time_unit];
+def result($doc; $name):
+  [$doc[0].benchmarks[] | select(.run_name == $name and (.aggregate_name == "median" or .run_type == "iteration"))]
+  | first;
+def num($digits): (. * pow(10; $digits) | round) / pow(10; $digits) | tostring;
+def verdict($ok): if $ok then "met" else "MISSED" end;
+def row($figure; $measured; $goal; $verdict): "| \($figure) | \($measured) | \($goal) | \($verdict) |";
+def timed($figure; $doc; $name; $goalMs):
+  result($doc; $name) as $r
+  | if $r == null then row($figure; "not measured"; "≤ \($goalMs) ms"; "-")
+    else row($figure; "\($r | ms | num(3)) ms"; "≤ \($goalMs) ms"; verdict(($r | ms) <= $goalMs)) end;
+# The slowest of the eight configurations.
+def slowest($switch; $paint):
+  [range(0; 8) as $c | result($windows; "ShowPatch/config:\($c)/switch:\($switch)/paint:\($paint)/manual_time")
+   | select(. != null) | {c: (.name | capture("config:(?<c>[0-9])").c), ms: ms}] | max_by(.ms);
+def showpatch($switch; $paint; $goalMs):
+  slowest($switch; $paint) as $s
+  | row("ShowPatch, \(if $switch == 1 then "switching configuration" else "same configuration" end), \(if $paint == 1 then "with repaint" else "no painting" end) (slowest of 8: config \($s.c))";
+        "\($s.ms | num(3)) ms"; "≤ \($goalMs) ms"; verdict($s.ms <= $goalMs));
+def mb: . * 1024 / 1e6;
+def roundtrip($figure; $name):
+  result($roundtrip; $name) as $r
+  | if $r == null then row($figure; "not measured"; "≤ 10 ms"; "-")
+    else row("\($figure): editor's share (whole trip \($r.total_ms | num(0)) ms, wire \($r.wire_ms | num(0)) ms, waiting for the tick \($r.tick_wait_ms | num(0)) ms)";
+             "\($r | ms | num(2)) ms"; "≤ 10 ms"; verdict(($r | ms) <= 10)) end;
+
+result($log; "LogOneMoreLine/1000") as $log1
+| result($log; "LogOneMoreLine/100000") as $log2
+| $startup[0] as $s
+| ($log2.real_time / $log1.real_time) as $logRatio
+| "| Figure | Measured | Goal | |",
+  "|---|---|---|---|",
+  timed("Bank dump received: ProcessSysEx with the windows, 200 dump files"; $windows; "ReceiveBankDump/dumps:1"; 47),
+  timed("Bank dump received: ProcessSysEx with the windows, no dump files"; $windows; "ReceiveBankDump/dumps:0"; 1),
+  timed("ProcessSysEx of the bank dump alone (no window), 200 dump files"; $bank; "ProcessBankDump/dumps:1"; 47),
+  timed("ProcessSysEx of the bank dump alone (no window), no dump files"; $bank; "ProcessBankDump/dumps:0"; 1),
+  row("Bank tool: tonewright-bank convert bank.ssx bank.tnw (whole process)"; "\($banktool[0].a.wall_ms | num(1)) ms"; "≤ 47 ms";
+      verdict($banktool[0].a.wall_ms <= 47)),
+  showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10),
+  (result($windows; "MoveOneBar/manual_time") as $e
+   | row("One bar moved by the user, into the record (mean of all \($e.bars) bars)"; "\($e | ms * 1000 | num(1)) µs"; "≤ 50 µs";
+         verdict(($e | ms) * 1000 <= 50))),
+  row("Start-up to the main window visible: \($s.a.wall_ms | num(1)) ms, an empty Qt window \($s.b.wall_ms | num(1)) ms";
+      "\($s.ratio | num(2))×"; "≤ 1.8×"; verdict($s.ratio <= 1.8)),
+  row("Start-up peak memory (an empty Qt window: \($s.b.peak_kb | mb | num(1)) MB)"; "\($s.a.peak_kb | mb | num(1)) MB"; "≤ 30 MB";
+      verdict(($s.a.peak_kb | mb) <= 30)),
+  row("Log: one more line at 1,000 lines \($log1 | ms * 1000 | num(1)) µs, at 100,000 lines \($log2 | ms * 1000 | num(1)) µs";
+      "\($logRatio | num(2))×"; "≤ 1.25×"; verdict($logRatio <= 1.25)),
+  row("Log: memory per line (at 100,000 lines; a line of \(83) characters)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
+  roundtrip("Patch Read until the patch is shown"; "PatchRead/iterations:20/manual_time"),
+  roundtrip("Bank Read until patch 0 is shown"; "BankRead/iterations:3/manual_time")
