@@ -1,6 +1,7 @@
 #include "editor/FormBuilder.h"
 
 #include <QFontMetrics>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStringList>
 #include <QWidget>
@@ -63,11 +64,12 @@ void BuildRadioGroups(QWidget* panel) {
                                             items, g.columns);
         Place(group, g.rect);
         if (group->parentWidget() == panel) {
-            UseFormFont(group);
-            // The eight configuration names fit three to a row one pixel smaller.
-            QFont font = group->font();
-            font.setPixelSize(kFontPixels - 1);
-            group->setFont(font);
+            // The eight configuration names fit three to a row one pixel
+            // smaller, and their three rows fit the design's height under a
+            // caption smaller still.
+            group->setFont(forms::DesignFont(kFontPixels - 2));
+            for (QRadioButton* item : group->findChildren<QRadioButton*>())
+                item->setFont(forms::DesignFont(kFontPixels - 1));
         }
     }
 }

@@ -11,8 +11,10 @@ RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption
                        const QStringList& items, int columns)
     : QGroupBox(caption, parent), items_(items), grid_(new QGridLayout(this)), columns_(columns) {
     setObjectName(name);
-    grid_->setContentsMargins(4, 2, 1, 2);
-    grid_->setSpacing(1);
+    // Rows packed close, so that the groups of the windows' design hold them.
+    grid_->setContentsMargins(2, 0, 0, 0);
+    grid_->setHorizontalSpacing(0);
+    grid_->setVerticalSpacing(0);
     Rebuild();
 }
 

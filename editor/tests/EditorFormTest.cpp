@@ -1,11 +1,13 @@
 // The editor's controls as the form builds them: names, places, item lists.
 #include <QRadioButton>
+#include <QStyle>
 #include <QSet>
 #include <QToolButton>
 #include <map>
 #include <string>
 
 #include "editor/BarCatalogue.h"
+#include "editor/FormTables.h"
 #include "editor/tests/EditorFixture.h"
 
 using namespace tw::editor;
@@ -89,6 +91,36 @@ TEST_F(EditorFormTest, UnboundControlsAreDisabledWithTheirHint) {
     }
     for (const char* bound : {"PitchSpeed", "ChorusSpeed", "ReverbType", "QuadPatchNum", "EqAmp1"})
         EXPECT_TRUE(editor.Control(bound)->isEnabled()) << bound;
+}
+
+// Every item of every radio group shown is whole: inside the group's frame,
+// as tall as its round indicator and its text and as wide as its text, and clear of the other items; in every
+// configuration.
+TEST_F(EditorFormTest, EveryRadioItemIsFullyVisible) {
+    panel->show();
+    for (int config = 0; config < 8; ++config) {
+        tw::PatchBank[0].QuadConfig = static_cast<std::uint8_t>(config);
+        tw::PatchBank[0].EqMode = 1;
+        editor.ShowPatch(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const RadioGroupDescriptor& row : RadioGroups()) {
+            const auto* group = editor.Control<forms::RadioGroup>(row.name);
+            if (!group->isVisible()) continue;
+            const QRect inside = group->contentsRect();
+            for (int i = 0; i < static_cast<int>(group->Items().size()); ++i) {
+                const QRadioButton* item = group->Button(i);
+                const std::string what = group->objectName().toStdString() + " item " + std::to_string(i) +
+                                         " in configuration " + std::to_string(config);
+                EXPECT_TRUE(inside.contains(item->geometry())) << what;
+                const int indicator = item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, item);
+                EXPECT_GE(item->height(), std::max(indicator, item->fontMetrics().height())) << what;
+                EXPECT_GE(item->width(), item->sizeHint().width()) << what;
+                for (int j = 0; j < i; ++j) {
+                    EXPECT_FALSE(item->geometry().intersects(group->Button(j)->geometry())) << what << " and " << j;
+                }
+            }
+        }
+    }
 }
 
 struct BoxCase {
