@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/ReadHead.h"
 #include "files/ReplaceFile.h"
 
 namespace tw {
@@ -14,8 +15,9 @@ FileResult SaveBankFile(const PatchBankData& bank, const std::string& path) {
 }
 
 FileResult LoadBankFile(PatchBankData& bank, const std::string& path) {
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream) return {"opening bank file", errno, errno, false};
+    int error = 0;
+    std::FILE* stream = OpenToRead(path, error);
+    if (!stream) return {"opening bank file", error, error, false};
     // Read into a bank of the command's own, so that a file that ends early
     // replaces nothing.
     PatchBankData scratch;

@@ -1,16 +1,44 @@
 #include "files/ReadHead.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
 namespace tw {
 
+std::FILE* OpenToRead(const std::string& path, int& error) {
+    // Without O_NONBLOCK, opening a FIFO would block the window until some
+    // other program opened it for writing.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return nullptr;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    else if (std::FILE* stream = fdopen(fd, "rb"))
+        return stream;
+    else
+        error = errno;
+    close(fd);
+    return nullptr;
+}
+
 FileResult ReadHead(const std::string& path, std::uint8_t* buffer, std::size_t capacity,
                     std::size_t& count, const char* openText, const char* readText) {
     count = 0;
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream) return {openText, errno, errno, false};
+    int error = 0;
+    std::FILE* stream = OpenToRead(path, error);
+    if (!stream) return {openText, error, error, false};
     FileResult result;
     // The size, taken as the position at the end, tells a file that ends
     // early from one that cannot be read whole.

@@ -4,11 +4,18 @@
 // format needs.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "files/FileResult.h"
 
 namespace tw {
+
+// Opens path as a binary stream for reading. Only a regular file opens: a
+// folder fails with EISDIR, and a FIFO, device or socket with EINVAL, at
+// once (a FIFO is never waited on for a writer). Sets error to the
+// operating system's error number when it returns nullptr.
+std::FILE* OpenToRead(const std::string& path, int& error);
 
 // Reads the first min(file size, capacity) bytes of path into buffer and
 // sets count to their number. A file that cannot be opened reports openText

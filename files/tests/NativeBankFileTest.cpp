@@ -79,13 +79,25 @@ TEST_P(ShortBankFileTest, IsRefusedWithCode0AndTheBankUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShortBankFileTest, ::testing::Values(0u, 208u, 20799u));
 
 TEST_F(NativeBankFileTest, AReadErrorIsCode16) {
-    // A folder opens for reading but cannot be read.
+    // A regular file that opens but cannot be read: the process's memory,
+    // whose first page is never mapped.
+    PatchBankData before;
+    FillBank(before, 3);
+    bank = before;
+    const FileResult r = LoadBankFile(bank, "/proc/self/mem");
+    EXPECT_STREQ(r.error, "reading bank file ");
+    EXPECT_EQ(r.code, 16);
+    EXPECT_EQ(r.errorNumber, EIO);
+    EXPECT_EQ(BankBytes(bank), BankBytes(before));
+}
+
+TEST_F(NativeBankFileTest, AFolderIsReportedAsAnOpenFailure) {
     const fs::path folder = TestWorkDir() / "folder.tnw";
     fs::create_directory(folder);
     const FileResult r = LoadBankFile(bank, folder.string());
-    EXPECT_STREQ(r.error, "reading bank file ");
-    EXPECT_EQ(r.code, 16);
-    EXPECT_EQ(r.errorNumber, EISDIR);
+    EXPECT_STREQ(r.error, "opening bank file");
+    EXPECT_EQ(r.code, EISDIR);
+    EXPECT_FALSE(r.opened);
     fs::remove(folder);
 }
 

@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "tonewright-bank: program100.ssx: not a Quadraverb GT program or bank dump"},
         FailCase{"UnknownInput", {"convert", "bank.txt", "out.tnw"}, 1,
                  "tonewright-bank: bank.txt: unknown format"},
-        FailCase{"Unreadable", {"info", "folder.tnw"}, 1, "tonewright-bank: folder.tnw: cannot read: Is a directory"},
+        FailCase{"Unreadable", {"info", "folder.tnw"}, 1, "tonewright-bank: folder.tnw: cannot open: Is a directory"},
         FailCase{"NoArguments", {}, 2, "usage: "},
         FailCase{"UnknownCommand", {"merge", "a.tnw", "b.tnw"}, 2, "usage: "},
         FailCase{"MissingOutput", {"convert", "source.tnw"}, 2, "usage: "},
