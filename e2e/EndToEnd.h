@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Debug.h"
 #include "app/Device.h"
@@ -35,7 +36,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(server.Ready()) << server.Error();
-        sim = std::make_unique<tw::testing::SimProcess>();
+        sim = std::make_unique<tw::testing::SimProcess>(SimArguments());
         ASSERT_TRUE(sim->Ready()) << sim->Error();
         AppFixture::SetUp();
         StartupOpeningTheSimulator();
@@ -47,6 +48,9 @@ protected:
         if (MainForm && MainForm->Close->Enabled()) MainForm->Close->Click();
         AppFixture::TearDown();
     }
+
+    // The simulator's command line for the test.
+    virtual std::vector<std::string> SimArguments() const { return {}; }
 
     // Startup as the program runs it: in the device dialog the user picks
     // the simulator and presses Open (or Cancel when it is not offered).

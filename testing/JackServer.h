@@ -24,6 +24,8 @@ public:
     bool Ready() const { return error_.empty(); }
     const std::string& Error() const { return error_; }
     const std::string& Name() const { return name_; }
+    // Ends the server as a crash of the JACK service would.
+    void Kill() { jackd_->Kill(); }
 
 private:
     std::string name_;
