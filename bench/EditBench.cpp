@@ -37,6 +37,6 @@ void MoveOneBar(benchmark::State& state) {
     }
     state.counters["bars"] = static_cast<double>(bars.size());
 }
-BENCHMARK(MoveOneBar)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveOneBar)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,25 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <fstream>
 #include <string>
 
 #include "app/Debug.h"
+#include "bench/Resident.h"
 #include "common/Log.h"
 
 namespace {
-
-// Resident memory in kB, from the kernel's account of this process.
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == "VmRSS:" && status >> value) return value;
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
 
 // A typical line: a sent program dump's caption and first bytes.
 const std::string kLine =
@@ -32,10 +20,10 @@ const std::string kLine =
 // Fills the log with that many lines, then times one more line each turn.
 void FillThenTimeOneMore(benchmark::State& state, TFormDebug& log, int lines) {
     QApplication::processEvents();
-    const long before = ResidentKb();
+    const long before = tw::bench::ResidentKb();
     for (int i = 0; i < lines; ++i) log.LogLine(kLine);
     QApplication::processEvents();
-    state.counters["kB_per_line"] = double(ResidentKb() - before) / lines;
+    state.counters["kB_per_line"] = double(tw::bench::ResidentKb() - before) / lines;
     for (auto _ : state) {
         log.LogLine(kLine);
         QApplication::processEvents();

@@ -27,6 +27,6 @@ void ReceiveBankDump(benchmark::State& state) {
     }
     tw::SetHexDumpsEnabled(true);
 }
-BENCHMARK(ReceiveBankDump)->ArgName("dumps")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceiveBankDump)->ArgName("dumps")->Arg(1)->Arg(0)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

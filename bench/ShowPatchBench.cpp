@@ -39,6 +39,7 @@ void ShowPatch(benchmark::State& state) {
 BENCHMARK(ShowPatch)
     ->ArgNames({"config", "switch", "paint"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}, {0, 1}})
+    ->Iterations(30)  // each turn repaints outside the timing too
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,8 @@
 // The program's start-up, step by step as the program entry runs it, with
 // the device dialog answered at once (Cancel): the process ends at the first
 // turn of the message loop, once the main window is visible. With --phases
-// it prints on standard error how long each step took, from main() on.
+// it prints on standard error when each step ended, from main() on, and the
+// resident memory then.
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "app/Main.h"
 #include "app/Program.h"
 #include "bench/ProgramWindows.h"
+#include "bench/Resident.h"
 #include "forms/Application.h"
 
 namespace {
@@ -23,7 +25,7 @@ bool g_phases = false;
 void Phase(const char* step) {
     if (!g_phases) return;
     const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - kMainEntered;
-    std::fprintf(stderr, "%8.2f ms  %s\n", since.count(), step);
+    std::fprintf(stderr, "%8.2f ms %8ld kB  %s\n", since.count(), tw::bench::ResidentKb(), step);
 }
 
 }  // namespace

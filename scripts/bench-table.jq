@@ -50,6 +50,6 @@ result($log; "LogOneMoreLine/1000") as $log1
       verdict(($s.a.peak_kb | mb) <= 30)),
   row("Log: one more line at 1,000 lines \($log1 | ms * 1000 | num(1)) µs, at 100,000 lines \($log2 | ms * 1000 | num(1)) µs";
       "\($logRatio | num(2))×"; "≤ 1.25×"; verdict($logRatio <= 1.25)),
-  row("Log: memory per line (at 100,000 lines; a line of \(83) characters)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
+  row("Log: memory per line (100,000 lines of a sent dump's bytes)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
   roundtrip("Patch Read until the patch is shown"; "PatchRead/iterations:20/manual_time"),
   roundtrip("Bank Read until patch 0 is shown"; "BankRead/iterations:3/manual_time")

@@ -26,10 +26,10 @@ gbench() {  # gbench <result name> <program> [options...]
     "$program" --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >"$out/$name.txt" 2>&1
 }
 echo "Running the benchmarks..." >&2
-gbench bank "$b/tonewright_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+gbench bank "$b/tonewright_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|MoveOneBar)' \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2s
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
 # Whole processes: a bank dump converted by the bank tool; start-up against
 # an empty window, turn about.
