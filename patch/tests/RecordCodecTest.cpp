@@ -29,6 +29,8 @@ PatchRecord RandomRecord(std::mt19937& rng, int config) {
 
 TEST(RecordCodec, BankImagesDecodeIntoALocalBankLeavingTheSharedOneAlone) {
     InitPatchBank();
+    std::filesystem::remove("patch_inquadgt.txt");
+    std::filesystem::remove("patch_outquadgt.txt");
     const PatchBankData sharedBefore = PatchBank;
     std::mt19937 rng(99);
     PatchBankData source, local;
