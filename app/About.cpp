@@ -2,7 +2,6 @@
 
 #include "app/Icon.h"
 #include "common/Log.h"
-#include "forms/Font.h"
 
 using namespace tw::forms;
 
@@ -10,7 +9,6 @@ TFormAbout* FormAbout = nullptr;
 
 TFormAbout::TFormAbout() : Form("FormAbout") {
     SetCaption("FormAbout");
-    setFont(DesignFont(11));
     Image1 = new Image(Client(), "Image1");
     Image1->setGeometry(168, 8, 33, 33);
     Image1->SetPicture(QPixmap::fromImage(ProgramIcon()));

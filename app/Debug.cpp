@@ -11,7 +11,6 @@ TFormDebug* FormDebug = nullptr;
 
 TFormDebug::TFormDebug() : Form("FormDebug") {
     SetCaption("FormDebug");
-    setFont(DesignFont(11));
     PanelDebug = new Panel(Client(), "PanelDebug");
     PanelDebug->setGeometry(0, 0, 464, 417);
     LabelCounter = new Label(PanelDebug, "LabelCounter", "LabelCounter");

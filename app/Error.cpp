@@ -1,7 +1,6 @@
 #include "app/Error.h"
 
 #include "common/Log.h"
-#include "forms/Font.h"
 
 using namespace tw::forms;
 
@@ -9,7 +8,6 @@ TFormError* FormError = nullptr;
 
 TFormError::TFormError() : Form("FormError") {
     SetCaption("FormError");
-    setFont(DesignFont(11));
     LabelError = new Label(Client(), "LabelError", "LabelError");
     // The longest messages take two lines in the desktop's font.
     LabelError->setGeometry(48, 24, 299, 72);

@@ -3,8 +3,6 @@
 #include "app/About.h"
 #include "common/Log.h"
 #include "forms/Application.h"
-#include "forms/Font.h"
-#include "forms/Screen.h"
 #include "midi/Midi.h"
 #include "patch/PatchBank.h"
 
@@ -61,7 +59,6 @@ Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMain
 
 TMainForm::TMainForm() : Form("MainForm") {
     SetCaption("Tonewright");
-    setFont(DesignFont(11));
     CreateMenus();
     PanelQuad = new Panel(Client(), "PanelQuad");
     PanelQuad->setGeometry(0, 0, 996, 601);
@@ -76,9 +73,11 @@ TMainForm::TMainForm() : Form("MainForm") {
     TimerMidiCounts->OnTimer = [this](QObject* sender) { TimerMidiCountsTimer(sender); };
     OnClose = [this](QObject* sender) { FormClose(sender); };
 
-    // Centred on the primary display, whatever the design position.
+    // Centred on the screen's available area, whatever the design position,
+    // with its frame and menu on the screen.
     SetBounds(0, 0, 1004, 661);
-    SetPosition(ScreenWidth() / 2 - Width() / 2, ScreenHeight() / 2 - Height() / 2);
+    CentreOnScreen();
+    Editor->QuadPatchNum->setFocus();  // where the user starts
 }
 
 // The editor's controls go while the editor whose handlers they call is still
@@ -87,14 +86,15 @@ TMainForm::~TMainForm() { delete PanelQuad; }
 
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
-    MenuFile = MainMenu1->AddMenu("MenuFile", "File");
-    MenuFileExit = MenuFile->AddItem("MenuFileExit", "Exit");
+    MenuFile = MainMenu1->AddMenu("MenuFile", "&File");
+    MenuFileExit = MenuFile->AddItem("MenuFileExit", "E&xit");
+    MenuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     MenuFileExit->OnClick = [this](QObject* sender) { MenuFileExitClick(sender); };
-    Device = MainMenu1->AddMenu("Device", "Device");
-    Open = Device->AddItem("Open", "Open");
-    Close = Device->AddItem("Close", "Close");
-    MenuHelp = MainMenu1->AddMenu("MenuHelp", "Help");
-    MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "About");
+    Device = MainMenu1->AddMenu("Device", "&Device");
+    Open = Device->AddItem("Open", "&Open");
+    Close = Device->AddItem("Close", "&Close");
+    MenuHelp = MainMenu1->AddMenu("MenuHelp", "&Help");
+    MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "&About");
     MenuHelpAbout->OnClick = [this](QObject* sender) { MenuHelpAboutClick(sender); };
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "editor/BarCatalogue.h"
@@ -31,6 +32,8 @@ constexpr int kBoxHeight = 16;
 constexpr int kBoxMargins = 4;      // a frameless edit box's own margins
 constexpr int kLabelHeight = 14;
 constexpr int kLabelWidth = 60;     // centred under a column; wide enough for every caption
+constexpr int kRightColumns = 420;  // the sections right of the configuration, preamp, modulation and mix
+constexpr int kRowPitch = 20;       // controls less than this apart in height stand in one row
 
 QWidget* Find(QWidget* panel, const char* name) {
     if (std::string_view(name) == kEditorPanel) return panel;
@@ -254,6 +257,33 @@ void DisableUnbound(QWidget* panel) {
     }
 }
 
+// The order Tab walks: the left column from the top, the patch number and
+// name first; then the other columns from the left, each from the top;
+// inside a section, row by row. An up-down leaves the keys to its box.
+void CollectTabStops(QWidget* container, bool panelLevel, std::vector<QWidget*>& stops) {
+    QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto key = [panelLevel](const QWidget* w) {
+        if (panelLevel && w->x() >= kRightColumns) return std::tuple(1, w->x(), w->y());
+        return std::tuple(0, w->y() / kRowPitch, w->x());
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+    for (QWidget* child : children) {
+        if (dynamic_cast<forms::UpDown*>(child)) continue;
+        if (child->focusPolicy() & Qt::TabFocus) {
+            stops.push_back(child);
+        } else {
+            CollectTabStops(child, false, stops);
+        }
+    }
+}
+
+void SetTabOrder(QWidget* panel) {
+    std::vector<QWidget*> stops;
+    CollectTabStops(panel, true, stops);
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 void BuildEditorForm(QWidget* panel) {
     BuildContainers(panel);
     BuildRadioGroups(panel);
@@ -264,6 +294,7 @@ void BuildEditorForm(QWidget* panel) {
     // Where the resonator and the delay share their place, the delay, which
     // works, stays on top.
     Find(panel, "PanelQuadDelay")->raise();
+    SetTabOrder(panel);
 }
 
 }  // namespace tw::editor

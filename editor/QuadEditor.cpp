@@ -59,8 +59,11 @@ std::optional<int> QuadEditor::ElementOf(Element element) const {
     return SlotIndex(*number);
 }
 
+// PageUp and PageDown step the patch as the up-down's arrows do.
 void QuadEditor::QuadPatchNumKeyDown(QObject* sender, int key) {
     if (key == forms::kKeyEnter) QuadPatchNumExit(sender);
+    if (key == forms::kKeyPageUp) UpDownQuadPatch->Click(true);
+    if (key == forms::kKeyPageDown) UpDownQuadPatch->Click(false);
 }
 
 void QuadEditor::QuadPatchNumExit(QObject*) {

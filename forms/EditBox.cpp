@@ -17,8 +17,11 @@ void EditBox::SetText(const QString& text) {
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
     // Enter and Return both arrive as key code 13, as the handlers expect.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    Raise(OnKeyDown, this, enter ? kKeyEnter : event->key());
+    int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) key = kKeyEnter;
+    if (key == Qt::Key_PageUp) key = kKeyPageUp;
+    if (key == Qt::Key_PageDown) key = kKeyPageDown;
+    Raise(OnKeyDown, this, key);
     QLineEdit::keyPressEvent(event);
 }
 

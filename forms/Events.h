@@ -12,6 +12,8 @@ using KeyEvent = std::function<void(QObject* sender, int key)>;
 
 // Key codes the handlers compare with.
 constexpr int kKeyEnter = 13;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
 
 // Shows the exception being handled in the application's message box
 // (Application.cpp); the program then goes on.

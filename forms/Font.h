@@ -8,4 +8,7 @@ namespace tw::forms {
 
 QFont DesignFont(int pixelHeight);
 
+// Every window's font: the 8-point face the windows were laid out with.
+constexpr int kWindowFontPixels = 11;
+
 }  // namespace tw::forms

@@ -3,23 +3,43 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHideEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <stdexcept>
 
 #include "forms/Application.h"
+#include "forms/Font.h"
+#include "forms/Screen.h"
 
 namespace tw::forms {
 
-Form::Form(const char* name) : QMainWindow(nullptr) {
+Form::Form(const char* name) : QMainWindow(nullptr), client_(new QWidget) {
     setObjectName(name);
-    setCentralWidget(new QWidget(this));
+    setFont(DesignFont(kWindowFontPixels));
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);  // a larger window gives the client more room
+    scroll->setWidget(client_);
+    setCentralWidget(scroll);
 }
 
 void Form::SetBounds(int left, int top, int outerWidth, int outerHeight) {
+    designSize_ = QSize(outerWidth, outerHeight);
     // The desktop's frame, once known, counts in the outer size.
-    resize(outerWidth - (frameGeometry().width() - width()),
-           outerHeight - (frameGeometry().height() - height()));
+    const QSize frame = frameGeometry().size() - size();
+    resize(outerWidth - frame.width(), outerHeight - frame.height());
     move(left, top);
+    // Below the design size the client area scrolls rather than being cut.
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    client_->setMinimumSize(width(), height() - menu);
+}
+
+void Form::CentreOnScreen() {
+    centred_ = true;
+    const QRect place = FitOnScreen(designSize_.isValid() ? designSize_ : frameGeometry().size(), AvailableArea());
+    const QSize frame = frameGeometry().size() - size();
+    resize(place.size() - frame);
+    move(place.topLeft());
 }
 
 void Form::Show() {
@@ -59,6 +79,7 @@ void Form::SetModalResult(int result) {
 
 void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (centred_ && !event->spontaneous()) CentreOnScreen();
     if (!event->spontaneous()) Raise(OnShow, this);
 }
 

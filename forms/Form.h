@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window. Controls go on its client area (Client()), below the
-// main menu if it has one. Shown normally with Show, or modally with
+// main menu if it has one; a window made smaller than its design scrolls its
+// client area. Shown normally with Show, or modally with
 // ShowModal, which runs a nested message loop until the modal result becomes
 // nonzero. Closing a modal form (the title bar's close button, Close) sets
 // the result to kModalCancel; the form is then hidden, which raises OnHide.
@@ -20,7 +21,7 @@ class Form : public QMainWindow {
 public:
     explicit Form(const char* name);
 
-    QWidget* Client() const { return centralWidget(); }
+    QWidget* Client() const { return client_; }
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -32,6 +33,9 @@ public:
     int Height() const { return frameGeometry().height(); }
     void SetBounds(int left, int top, int outerWidth, int outerHeight);
     void SetPosition(int left, int top) { move(left, top); }
+    // Centres the window on the screen's available area, no larger than the
+    // area; again once shown, when the desktop's frame is known.
+    void CentreOnScreen();
 
     bool Visible() const { return isVisible(); }
     void Show();
@@ -53,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* client_;
+    QSize designSize_;          // the outer size SetBounds gave
+    bool centred_ = false;
     int modalResult_ = 0;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -14,7 +14,8 @@ class Form;
 class MenuItem : public QAction {
 public:
     MenuItem(QObject* parent, const char* name, const QString& caption);
-    QString Caption() const { return text(); }
+    // The caption as it reads, without the '&' that marks its mnemonic.
+    QString Caption() const { return iconText(); }
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool enabled) { setEnabled(enabled); }
     void Click();

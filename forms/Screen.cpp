@@ -8,4 +8,12 @@ namespace tw::forms {
 int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
 int ScreenHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
 
+QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+QRect FitOnScreen(QSize outer, const QRect& area) {
+    const QSize size = outer.boundedTo(area.size());
+    return {area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
+
 }  // namespace tw::forms

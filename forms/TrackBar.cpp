@@ -1,6 +1,7 @@
 #include "forms/TrackBar.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace tw::forms {
 
@@ -19,6 +20,16 @@ TrackBar::TrackBar(QWidget* parent, const char* name, Qt::Orientation orientatio
 void TrackBar::SetPosition(int position) {
     const QSignalBlocker quiet(this);
     setValue(position);  // QSlider clamps to its range
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event) {
+    constexpr int kNotch = 120;  // in eighths of a degree
+    const QPoint delta = event->angleDelta();
+    wheelDelta_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = wheelDelta_ / kNotch;
+    wheelDelta_ %= kNotch;
+    if (notches != 0) setValue(value() + (invertedControls() ? -notches : notches) * singleStep());
+    event->accept();
 }
 
 void TrackBar::SetHint(const QString& hint) {

@@ -25,7 +25,12 @@ public:
 
     NotifyEvent OnChange;
 
+protected:
+    // One notch of the wheel is one step, whatever the desktop's lines per notch.
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    int wheelDelta_ = 0;  // of a notch not yet whole (fine-grained wheels)
     QString hint_;
     bool showHint_ = true;
 };

@@ -19,6 +19,7 @@ UpDown::UpDown(QWidget* parent, const char* name, EditBox* associate, int min, i
         arrow->setObjectName(up ? "Up" : "Down");
         arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
         arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);  // the keys go to the box
         arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(arrow);
         connect(arrow, &QToolButton::clicked, this, [this, up] { Click(up); });

@@ -18,7 +18,7 @@ enum class EndBy { FileExit, CloseButton };
 
 struct EndCase {
     const char* box;
-    int config;     // one that shows the box
+    int config;     // one that shows the box (the resonator number takes no input yet)
     int delayMode;
     EndBy by;
 };
@@ -65,7 +65,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"QuadPatchNum", 0, 0, EndBy::FileExit}, EndCase{"QuadPatchNum", 0, 0, EndBy::CloseButton},
                       EndCase{"ModNumber", 0, 0, EndBy::FileExit}, EndCase{"ModNumber", 0, 0, EndBy::CloseButton},
                       EndCase{"ModSource", 0, 0, EndBy::FileExit}, EndCase{"ModSource", 0, 0, EndBy::CloseButton},
-                      EndCase{"TapNumber", 3, 3, EndBy::FileExit}, EndCase{"TapNumber", 3, 3, EndBy::CloseButton},
-                      EndCase{"ResNumber", 6, 0, EndBy::FileExit}, EndCase{"ResNumber", 6, 0, EndBy::CloseButton}));
+                      EndCase{"TapNumber", 3, 3, EndBy::FileExit}, EndCase{"TapNumber", 3, 3, EndBy::CloseButton}));
+
+using KeyboardTest = AppFixture;
+
+// The window opens with the focus in the patch number box; the menus read as
+// they always did and answer their mnemonics; Ctrl+Q is File > Exit.
+TEST_F(KeyboardTest, FocusStartsInThePatchNumberAndCtrlQEndsTheProgram) {
+    MainForm->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    EXPECT_EQ(QApplication::focusWidget(), MainForm->Editor->QuadPatchNum);
+    const std::pair<QString, QString> menus[] = {
+        {MainForm->MenuFile->title(), "&File"}, {MainForm->Device->title(), "&Device"},
+        {MainForm->MenuHelp->title(), "&Help"}, {MainForm->MenuFileExit->text(), "E&xit"},
+        {MainForm->Open->text(), "&Open"}, {MainForm->Close->text(), "&Close"},
+        {MainForm->MenuHelpAbout->text(), "&About"}};
+    for (const auto& [caption, expected] : menus) EXPECT_EQ(caption, expected);
+    EXPECT_EQ(MainForm->MenuFileExit->Caption(), "Exit");
+    EXPECT_EQ(MainForm->MenuFileExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QTimer::singleShot(0, [] { QTest::keyClick(MainForm->Editor->QuadPatchNum, Qt::Key_Q, Qt::ControlModifier); });
+    Application::Run(*MainForm);  // returns only when the loop ends
+    EXPECT_FALSE(Application::Terminated());
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 // of the program and the application settings.
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <stdexcept>
 
@@ -19,12 +21,23 @@ using tw::testing::ModalDriver;
 
 using MainFormTest = AppFixture;
 
-TEST_F(MainFormTest, CentredOnThePrimaryScreen) {
-    EXPECT_EQ(MainForm->Width(), 1004);
-    EXPECT_EQ(MainForm->Height(), 661);
-    EXPECT_EQ(MainForm->Left(), tw::forms::ScreenWidth() / 2 - MainForm->Width() / 2);
-    EXPECT_EQ(MainForm->Top(), tw::forms::ScreenHeight() / 2 - MainForm->Height() / 2);
+// Centred on what the desktop leaves free, the frame and the menu bar on the
+// screen; a screen smaller than the window gets a window as large as the
+// screen, whose panel scrolls.
+TEST_F(MainFormTest, CentredOnTheScreenWithItsFrameOnIt) {
+    MainForm->Show();
+    const QRect area = tw::forms::AvailableArea();
+    const QRect frame = MainForm->frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_EQ(frame.width(), std::min(1004, area.width()));
+    EXPECT_EQ(frame.height(), std::min(661, area.height()));
+    EXPECT_EQ(frame.left() - area.left(), (area.width() - frame.width()) / 2);
+    EXPECT_EQ(frame.top() - area.top(), (area.height() - frame.height()) / 2);
     EXPECT_EQ(MainForm->Caption(), "Tonewright");
+    EXPECT_EQ(MainForm->PanelQuad->size(), QSize(996, 601));
+    const auto* scroll = static_cast<const QScrollArea*>(MainForm->centralWidget());
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, MainForm->Client()->minimumHeight() > scroll->viewport()->height());
+    EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), 601);
 }
 
 enum class DeviceOp { Enable, Disable };

@@ -1,5 +1,6 @@
 // The editor's controls as the form builds them: names, places, item lists.
 #include <QRadioButton>
+#include <QTest>
 #include <QStyle>
 #include <QSet>
 #include <QToolButton>
@@ -121,6 +122,28 @@ TEST_F(EditorFormTest, EveryRadioItemIsFullyVisible) {
             }
         }
     }
+}
+
+// Tab walks from the patch number box through the name and then the sections
+// shown, left column first, each from the top, and comes back round.
+TEST_F(EditorFormTest, TabWalksTheSectionsLeftToRightTopToBottom) {
+    editor.ShowPatch(0);  // configuration 0
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    editor.QuadPatchNum->setFocus();
+    std::vector<std::string> sections;
+    int presses = 0;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++presses;
+        const QWidget* w = QApplication::focusWidget();
+        while (w->parentWidget() != panel.get()) w = w->parentWidget();
+        if (sections.empty() || sections.back() != w->objectName().toStdString())
+            sections.push_back(w->objectName().toStdString());
+    } while (QApplication::focusWidget() != editor.QuadPatchNum && presses < 500);
+    EXPECT_EQ(sections, (std::vector<std::string>{"EditQuadPatchName", "QuadConfig", "PanelQuadPreamp",
+                                                  "PanelQuadMod", "PanelQuadMix", "PanelQuadDelay", "QuadReverb",
+                                                  "QuadPitch", "PanelQuadEq3", "QuadPatchNum"}));
 }
 
 struct BoxCase {

@@ -72,6 +72,28 @@ INSTANTIATE_TEST_SUITE_P(Steps, UpDownStep,
                          ::testing::Values(StepCase{"99", true, "0"}, StepCase{"0", false, "99"},
                                            StepCase{"41", true, "42"}, StepCase{"7", false, "6"}));
 
+struct PageCase {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+};
+
+class PageKeys : public EditorFixture, public ::testing::WithParamInterface<PageCase> {};
+
+// PageUp and PageDown in the patch number box step as the up-down's arrows do.
+TEST_P(PageKeys, StepThePatchAsTheUpDownDoes) {
+    const PageCase& c = GetParam();
+    editor.QuadPatchNum->SetText(c.from);
+    PressKey(editor.QuadPatchNum, c.key);
+    EXPECT_EQ(editor.QuadPatchNum->Text(), c.to);
+    EXPECT_EQ(SelectionLines(log.lines), (std::vector<std::string>{std::string("Quad Patch [") + c.to + "] selected"}));
+    EXPECT_EQ(editor.EditQuadPatchName->Text(), QString("Patch-%1").arg(c.to, 2, QLatin1Char('0')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PageKeys,
+                         ::testing::Values(PageCase{"41", Qt::Key_PageUp, "42"}, PageCase{"7", Qt::Key_PageDown, "6"},
+                                           PageCase{"99", Qt::Key_PageUp, "0"}, PageCase{"0", Qt::Key_PageDown, "99"}));
+
 TEST_F(PatchSelectionTest, TheResonatorUpDownShowsTheSamePatchAgain) {
     editor.ShowPatch(12);
     std::strcpy(reinterpret_cast<char*>(PatchBank[12].Name), "Renamed");

@@ -2,6 +2,8 @@
 // stay quiet.
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QWidget>
@@ -46,6 +48,33 @@ TEST_F(ControlsTest, TrackBarKeepsItsHintWhenTooltipsAreOff) {
     EXPECT_TRUE(bar->toolTip().isEmpty());
     bar->SetShowHint(true);
     EXPECT_EQ(bar->toolTip(), "5");
+}
+
+// One notch of the wheel is one step, towards the top of a vertical bar when
+// the wheel turns up; half notches add up.
+TEST_F(ControlsTest, TrackBarMovesOneStepPerWheelNotch) {
+    auto* horizontal = new TrackBar(parent.get(), "H", Qt::Horizontal, 0, 7);
+    auto* vertical = new TrackBar(parent.get(), "V", Qt::Vertical, 0, 7);
+    horizontal->OnChange = count;
+    vertical->SetPosition(3);
+    const auto turn = [](TrackBar* bar, int delta) {
+        QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+    };
+    turn(horizontal, 120);
+    EXPECT_EQ(horizontal->Position(), 1);
+    EXPECT_EQ(events, 1);
+    turn(horizontal, 120);
+    EXPECT_EQ(horizontal->Position(), 2);
+    turn(horizontal, 60);
+    EXPECT_EQ(horizontal->Position(), 2);
+    turn(horizontal, 60);
+    EXPECT_EQ(horizontal->Position(), 3);
+    turn(vertical, 120);
+    EXPECT_EQ(vertical->Position(), 2);
+    turn(vertical, -240);
+    EXPECT_EQ(vertical->Position(), 4);
 }
 
 TEST_F(ControlsTest, RadioGroupRaisesClickOnlyWhenTheIndexChanges) {

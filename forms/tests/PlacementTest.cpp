@@ -1,0 +1,35 @@
+// Where a window goes on the screen: centred on the area the desktop leaves
+// free, and never larger than it.
+#include <gtest/gtest.h>
+
+#include "forms/Screen.h"
+
+namespace {
+
+struct PlaceCase {
+    QSize outer;
+    QRect area;
+    QRect placed;
+};
+
+class FitOnScreenTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(FitOnScreenTest, CentresTheWindowAndKeepsItOnTheArea) {
+    EXPECT_EQ(tw::forms::FitOnScreen(GetParam().outer, GetParam().area), GetParam().placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FitOnScreenTest,
+    ::testing::Values(
+        // 1920 x 1080 with a 40-pixel panel at the bottom
+        PlaceCase{{1004, 661}, {0, 0, 1920, 1040}, {458, 189, 1004, 661}},
+        // 1366 x 768 at 125 %: 1093 x 614 less a 32-pixel panel at the top
+        PlaceCase{{1004, 661}, {0, 32, 1093, 582}, {44, 32, 1004, 582}},
+        // a dock on the left
+        PlaceCase{{1004, 661}, {64, 0, 1856, 1080}, {490, 209, 1004, 661}},
+        // smaller than the window both ways
+        PlaceCase{{1004, 661}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        // a second screen to the left of the primary one
+        PlaceCase{{420, 264}, {-1280, 0, 1280, 1024}, {-850, 380, 420, 264}}));
+
+}  // namespace
