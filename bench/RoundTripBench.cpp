@@ -2,11 +2,15 @@
 // sending no faster than a MIDI cable, opened in the device dialog at
 // start-up. Patch Read until the patch is shown, Bank Read until patch 0 is
 // shown. The time measured (manual time) is the editor's own share: the
-// command's click handler, and the timer tick that takes the answer through
-// ProcessSysEx onto the window, its repaint included. The counters give the
-// rest: the whole trip, the wire time of what travels, when the answer was
-// in the receive queue and how long it waited there for the 100 ms tick.
+// work of the command's click handler (its processor time: the handler also
+// sleeps until the device is done sending, which is the wire's share), and
+// the timer tick that takes the answer through ProcessSysEx onto the
+// window, its repaint included. The counters give the rest: the whole trip,
+// the wire time of what travels, how long the window thread waited in the
+// click handler for the device, when the answer was in the receive queue
+// and how long it waited there for the 100 ms tick.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -39,10 +43,18 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The processor time the calling thread has used, in ms.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // What one trip saw; the times from the click.
 struct Trip {
     Clock::time_point clicked;
     double sendMs = 0;          // the click handler
+    double sendCpuMs = 0;       // its processor time
     double arrivedMs = -1;      // the answer in the receive queue (polled each millisecond)
     double tickStartMs = -1;    // the tick that showed the answer
     double tickMs = 0;          // that tick, the repaint included
@@ -80,9 +92,11 @@ void TimedTick(QObject* sender) {
 bool RoundTrip(tw::forms::Button* command, Trip& trip, std::chrono::seconds timeout) {
     const std::uint32_t before = tw::GetMidiCounts().sysex;
     g_trip = &trip;
+    const double cpu = ThreadCpuMs();
     trip.clicked = Clock::now();
     command->click();
     trip.sendMs = Ms(Clock::now() - trip.clicked);
+    trip.sendCpuMs = ThreadCpuMs() - cpu;
     const Clock::time_point deadline = trip.clicked + timeout;
     while (trip.tickStartMs < 0 && Clock::now() < deadline) {
         if (trip.arrivedMs < 0 && tw::GetMidiCounts().sysex != before) trip.arrivedMs = Ms(Clock::now() - trip.clicked);
@@ -99,20 +113,22 @@ constexpr double WireMs(double bytes) { return bytes * 10 * 1000 / 31250; }
 void Measure(benchmark::State& state, tw::forms::Button* command, double wireBytes, std::chrono::seconds timeout) {
     MainForm->Editor->ShowPatch(7);
     tw::bench::ProcessAllEvents();
-    double total = 0, arrived = 0, waited = 0;
+    double total = 0, sending = 0, arrived = 0, waited = 0;
     for (auto _ : state) {
         Trip trip;
         if (!RoundTrip(command, trip, timeout)) {
             state.SkipWithError("no answer from the simulator");
             return;
         }
-        state.SetIterationTime((trip.sendMs + trip.tickMs) / 1000);
+        state.SetIterationTime((trip.sendCpuMs + trip.tickMs) / 1000);
         total += trip.tickStartMs + trip.tickMs;
+        sending += trip.sendMs;
         arrived += trip.arrivedMs;
         waited += trip.tickStartMs - trip.arrivedMs;
     }
     using benchmark::Counter;
     state.counters["total_ms"] = Counter(total, Counter::kAvgIterations);
+    state.counters["send_wall_ms"] = Counter(sending, Counter::kAvgIterations);
     state.counters["arrived_ms"] = Counter(arrived, Counter::kAvgIterations);
     state.counters["tick_wait_ms"] = Counter(waited, Counter::kAvgIterations);
     state.counters["wire_ms"] = WireMs(wireBytes);

@@ -3,8 +3,11 @@
 
 # A benchmark's time in ms: the median of the repetitions, or the one run.
 def ms: .real_time * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[.time_unit];
+# The result of the benchmark with these arguments, whatever follows them
+# (iterations, manual time).
 def result($doc; $name):
-  [$doc[0].benchmarks[] | select(.run_name == $name and (.aggregate_name == "median" or .run_type == "iteration"))]
+  [$doc[0].benchmarks[]
+   | select((.run_name | test("^" + $name + "(/|$)")) and (.aggregate_name == "median" or .run_type == "iteration"))]
   | first;
 def num($digits): (. * pow(10; $digits) | round) / pow(10; $digits) | tostring;
 def verdict($ok): if $ok then "met" else "MISSED" end;
@@ -15,7 +18,7 @@ def timed($figure; $doc; $name; $goalMs):
     else row($figure; "\($r | ms | num(3)) ms"; "≤ \($goalMs) ms"; verdict(($r | ms) <= $goalMs)) end;
 # The slowest of the eight configurations.
 def slowest($switch; $paint):
-  [range(0; 8) as $c | result($windows; "ShowPatch/config:\($c)/switch:\($switch)/paint:\($paint)/manual_time")
+  [range(0; 8) as $c | result($windows; "ShowPatch/config:\($c)/switch:\($switch)/paint:\($paint)")
    | select(. != null) | {c: (.name | capture("config:(?<c>[0-9])").c), ms: ms}] | max_by(.ms);
 def showpatch($switch; $paint; $goalMs):
   slowest($switch; $paint) as $s
@@ -25,7 +28,7 @@ def mb: . * 1024 / 1e6;
 def roundtrip($figure; $name):
   result($roundtrip; $name) as $r
   | if $r == null then row($figure; "not measured"; "≤ 10 ms"; "-")
-    else row("\($figure): editor's share (whole trip \($r.total_ms | num(0)) ms, wire \($r.wire_ms | num(0)) ms, waiting for the tick \($r.tick_wait_ms | num(0)) ms)";
+    else row("\($figure): editor's share (whole trip \($r.total_ms | num(0)) ms, wire \($r.wire_ms | num(0)) ms, window thread waiting for the device to send \($r.send_wall_ms | num(0)) ms, answer waiting for the tick \($r.tick_wait_ms | num(0)) ms)";
              "\($r | ms | num(2)) ms"; "≤ 10 ms"; verdict(($r | ms) <= 10)) end;
 
 result($log; "LogOneMoreLine/1000") as $log1
@@ -41,7 +44,7 @@ result($log; "LogOneMoreLine/1000") as $log1
   row("Bank tool: tonewright-bank convert bank.ssx bank.tnw (whole process)"; "\($banktool[0].a.wall_ms | num(1)) ms"; "≤ 47 ms";
       verdict($banktool[0].a.wall_ms <= 47)),
   showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10),
-  (result($windows; "MoveOneBar/manual_time") as $e
+  (result($windows; "MoveOneBar") as $e
    | row("One bar moved by the user, into the record (mean of all \($e.bars) bars)"; "\($e | ms * 1000 | num(1)) µs"; "≤ 50 µs";
          verdict(($e | ms) * 1000 <= 50))),
   row("Start-up to the main window visible: \($s.a.wall_ms | num(1)) ms, an empty Qt window \($s.b.wall_ms | num(1)) ms";
@@ -51,5 +54,5 @@ result($log; "LogOneMoreLine/1000") as $log1
   row("Log: one more line at 1,000 lines \($log1 | ms * 1000 | num(1)) µs, at 100,000 lines \($log2 | ms * 1000 | num(1)) µs";
       "\($logRatio | num(2))×"; "≤ 1.25×"; verdict($logRatio <= 1.25)),
   row("Log: memory per line (100,000 lines of a sent dump's bytes)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
-  roundtrip("Patch Read until the patch is shown"; "PatchRead/iterations:20/manual_time"),
-  roundtrip("Bank Read until patch 0 is shown"; "BankRead/iterations:3/manual_time")
+  roundtrip("Patch Read until the patch is shown"; "PatchRead"),
+  roundtrip("Bank Read until patch 0 is shown"; "BankRead")
