@@ -101,10 +101,19 @@ TEST_F(MainFormTest, HintsKeepTheirBlanks) {
 }
 
 TEST_F(MainFormTest, FileDialogsShareTheirTitle) {
-    for (auto* dialog : {MainForm->InternalOpenDialog, MainForm->SysexOpenDialog, MainForm->QuadGtOpenDialog}) {
-        EXPECT_EQ(dialog->Title(), "Sysex File To Open");
-        EXPECT_TRUE(dialog->Filter().endsWith("|All files|*.*"));
-        EXPECT_TRUE(dialog->Filter().contains("|" + dialog->FileName() + "|"));
+    const struct {
+        tw::forms::OpenDialog* dialog;
+        const char* fileName;
+        const char* filter;
+    } dialogs[] = {
+        {MainForm->InternalOpenDialog, "*.tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
+        {MainForm->SysexOpenDialog, "*.ssx", "Raw SysEx files|*.ssx|All files|*.*"},
+        {MainForm->QuadGtOpenDialog, "*.bnk", "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+    };
+    for (const auto& d : dialogs) {
+        EXPECT_EQ(d.dialog->Title(), "Sysex File To Open");
+        EXPECT_EQ(d.dialog->FileName(), d.fileName);
+        EXPECT_EQ(d.dialog->Filter(), d.filter);
     }
 }
 

@@ -157,6 +157,54 @@ TEST_P(BarEditTest, MovingTheBarStoresItsFieldOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Bars, BarEditTest, ::testing::ValuesIn(kBars));
 
+// Worked out by hand from the bar kinds: a position, the value it stores and
+// what the box then reads.
+struct LiteralEdit {
+    const char* bar;
+    int config;
+    int position;
+    std::function<int(const PatchRecord&)> field;
+    int stored;
+    const char* text;
+};
+
+void PrintTo(const LiteralEdit& c, std::ostream* os) { *os << c.bar << " at " << c.position; }
+
+class BarEditLiterals : public EditorFixture, public ::testing::WithParamInterface<LiteralEdit> {};
+
+TEST_P(BarEditLiterals, StoresTheValueThePositionStandsFor) {
+    const LiteralEdit& c = GetParam();
+    PatchRecord& patch = PatchBank[kPatch];
+    patch.QuadConfig = static_cast<std::uint8_t>(c.config);
+    patch.DelayMode = c.config == 3 ? 3 : 1;
+    SelectPatch(editor, kPatch);
+    TypeInto(editor.TapNumber, "3");
+    TypeInto(editor.ModNumber, "8");
+    MoveBar(editor.Control<tw::forms::TrackBar>(c.bar), c.position);
+    EXPECT_EQ(c.field(patch), c.stored);
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>(FindBar(c.bar)->valueBox)->Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, BarEditLiterals,
+    ::testing::Values(
+        LiteralEdit{"ChorusSpeed", 4, 1, [](const PatchRecord& p) { return int{p.PitchSpeed}; }, 98, "99"},
+        LiteralEdit{"ChorusSpeed", 4, 99, [](const PatchRecord& p) { return int{p.PitchSpeed}; }, 0, "1"},
+        LiteralEdit{"DelayInMix", 0, -99, [](const PatchRecord& p) { return int{p.DelayInMix}; }, 99, "99"},
+        LiteralEdit{"RingModSS", 5, 1, [](const PatchRecord& p) { return int{p.RingModSS}; }, 299, "299"},
+        LiteralEdit{"RingModSS", 5, 300, [](const PatchRecord& p) { return int{p.RingModSS}; }, 0, "0"},
+        LiteralEdit{"EqAmp1", 0, -280, [](const PatchRecord& p) { return int{p.EqAmp1}; }, 560, "14"},
+        LiteralEdit{"EqAmp1", 0, 280, [](const PatchRecord& p) { return int{p.EqAmp1}; }, 0, "-14"},
+        LiteralEdit{"EqAmp1", 0, 1, [](const PatchRecord& p) { return int{p.EqAmp1}; }, 279, "-0.05"},
+        LiteralEdit{"Eq5Amp3", 3, 3, [](const PatchRecord& p) { return int{p.EqAmp2}; }, 277, "-0.15"},
+        LiteralEdit{"Eq5Q3", 3, 200, [](const PatchRecord& p) { return int{p.EqQ2}; }, 200, "200"},
+        LiteralEdit{"ReverbPreDelay", 0, 1, [](const PatchRecord& p) { return int{p.ReverbPreDelay}; }, 139, "140"},
+        LiteralEdit{"TapPan", 3, 90, [](const PatchRecord& p) { return int{p.TapPan[2]}; }, 9, "9"},
+        LiteralEdit{"ModAmp", 0, -50, [](const PatchRecord& p) { return int{p.ModAmp[7]}; }, -50, "-50"},
+        LiteralEdit{"MixLeslieRingModReson", 5, 30, [](const PatchRecord& p) { return int{p.MixRingMod}; }, 69, "69"},
+        LiteralEdit{"DelayRighFBack", 0, 10, [](const PatchRecord& p) { return int{p.DelayRightFBack}; }, 89, "89"},
+        LiteralEdit{"PreGate", 0, 17, [](const PatchRecord& p) { return int{p.PreGate}; }, 0, "0"}));
+
 using EditingTest = EditorFixture;
 
 // Bands 1, 3 and 5 of the 5-band EQ are the 3-band EQ: an edit on either

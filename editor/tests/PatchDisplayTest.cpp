@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -242,6 +243,51 @@ TEST_P(ShowPatchSeven, ReadingEveryControlBackGivesTheRecordsValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ShowPatchSeven, ::testing::Range(0, 8));
+
+// Worked out by hand from the bar kinds: a stored value, where the bar stands
+// and what its box reads.
+struct LiteralShow {
+    const char* bar;
+    int config;
+    std::function<void(PatchRecord&)> store;
+    int position;
+    const char* text;  // nullptr for a bar without value box
+};
+
+void PrintTo(const LiteralShow& c, std::ostream* os) { *os << c.bar; }
+
+class ShowPatchLiterals : public EditorFixture, public ::testing::WithParamInterface<LiteralShow> {};
+
+TEST_P(ShowPatchLiterals, PutsTheBarAndItsBoxWhereTheValueSays) {
+    const LiteralShow& c = GetParam();
+    PatchRecord& p = PatchBank[7];
+    p.QuadConfig = static_cast<std::uint8_t>(c.config);
+    p.DelayMode = c.config == 3 ? 3 : 1;
+    c.store(p);
+    editor.ShowPatch(7);
+    EXPECT_EQ(editor.Control<forms::TrackBar>(c.bar)->Position(), c.position);
+    if (c.text) {
+        EXPECT_EQ(editor.Control<forms::EditBox>(FindBar(c.bar)->valueBox)->Text(), c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, ShowPatchLiterals,
+    ::testing::Values(LiteralShow{"ChorusSpeed", 4, [](PatchRecord& p) { p.PitchSpeed = 0; }, 99, "1"},
+                      LiteralShow{"ReverbPreDelay", 0, [](PatchRecord& p) { p.ReverbPreDelay = 139; }, 1, "140"},
+                      LiteralShow{"DelayInMix", 0, [](PatchRecord& p) { p.DelayInMix = 99; }, -99, "99"},
+                      LiteralShow{"RingModSS", 5, [](PatchRecord& p) { p.RingModSS = 299; }, 1, "299"},
+                      LiteralShow{"EqAmp1", 0, [](PatchRecord& p) { p.EqAmp1 = 280; }, 0, "0"},
+                      LiteralShow{"EqAmp2", 4, [](PatchRecord& p) { p.EqAmp2 = 0; }, 280, "-14"},
+                      LiteralShow{"Eq5Amp3", 3, [](PatchRecord& p) { p.EqAmp2 = 3; }, 277, "-13.85"},
+                      LiteralShow{"Eq5Freq3", 3, [](PatchRecord& p) { p.EqFreq2 = 4321; }, 4321, "4321"},
+                      LiteralShow{"EqQ2", 0, [](PatchRecord& p) { p.EqQ2 = 77; }, 77, "77"},
+                      LiteralShow{"PreComp", 0, [](PatchRecord& p) { p.PreComp = 200; }, 0, "200"},
+                      LiteralShow{"GEQ_1KHz", 2, [](PatchRecord& p) { p.GEQ_1KHz = -5; }, 5, nullptr},
+                      LiteralShow{"MixLeslieRingModReson", 6, [](PatchRecord& p) { p.MixPitch = 30; }, 69, "30"},
+                      LiteralShow{"ModAmp", 0, [](PatchRecord& p) { p.ModAmp[0] = -50; }, -50, "-50"},
+                      LiteralShow{"TapPan", 3, [](PatchRecord& p) { p.TapPan[0] = 23; }, 76, "23"},
+                      LiteralShow{"DelayRighFBack", 1, [](PatchRecord& p) { p.DelayRightFBack = 10; }, 89, "10"}));
 
 TEST_F(EditorFixture, PatchNumberBoxIsSetBeforeTheNameChanges) {
     editor.QuadPatchNum->SetText("3");
