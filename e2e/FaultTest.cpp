@@ -6,6 +6,7 @@
 #include <jack/jack.h>
 
 #include <QTimer>
+#include <cstdio>
 #include <optional>
 
 #include "app/Error.h"
@@ -14,6 +15,23 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The ports and connections of the test's JACK server, as jack_lsp lists them.
+std::string JackConnections() {
+    std::string text;
+    if (std::FILE* lsp = popen("jack_lsp -c 2>&1", "r")) {
+        char chunk[512];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, lsp)) > 0;) text.append(chunk, n);
+        pclose(lsp);
+    }
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
 
 class MidiFaults : public EndToEnd {
 protected:
@@ -86,7 +104,11 @@ protected:
         ASSERT_TRUE(MainForm->Close->Enabled());
         EXPECT_TRUE(LogHas("Midi devices succesfully opened"));
         laterSim->Command("send 61");
-        ASSERT_TRUE(RunUntil([] { return MainForm->Editor->QuadPatchNum->Text() == "61"; }));
+        ASSERT_TRUE(RunUntil([] { return MainForm->Editor->QuadPatchNum->Text() == "61"; }))
+            << "the editor's log ends with:\n"
+            << FormDebug->MemoLog->Lines().mid(FormDebug->MemoLog->Lines().size() - 12).join("\n").toStdString()
+            << "\nthe simulator printed:\n" << Joined(laterSim->Lines())
+            << "JACK's connections:\n" << JackConnections();
         EXPECT_EQ(EditorImage(61), laterSim->Memory(61));
     }
 
@@ -127,6 +149,7 @@ protected:
 TEST_F(WireRateFaults, SimulatorKilledWhileSendingLeavesTheEditorWorking) {
     std::vector<std::optional<Image>> unit;
     for (int n : {0, 1, 2, 99}) unit.push_back(sim->Memory(n));
+    const std::uint32_t sysexBefore = tw::GetMidiCounts().sysex;
     for (const char* line : {"send bank", "send 1", "send 2"}) sim->Command(line);
     ASSERT_TRUE(sim->WaitFor("TX 14708 bytes"));
     ASSERT_TRUE(sim->Kill());
@@ -136,8 +159,11 @@ TEST_F(WireRateFaults, SimulatorKilledWhileSendingLeavesTheEditorWorking) {
     EXPECT_EQ(EditorImage(0), unit[0]);
     EXPECT_EQ(EditorImage(99), unit[3]);
     EXPECT_EQ(MainForm->Editor->QuadPatchNum->Text(), "0");  // not 1 or 2: they never came
-    EXPECT_EQ(tw::GetMidiCounts().sysex, 1u);
+    EXPECT_EQ(tw::GetMidiCounts().sysex, sysexBefore + 1);
 
+    // The close waits inside libjack until the server has removed the dead
+    // client: some 5 s on this synchronous test server, 0.2 s on a server in
+    // its default mode. No error window comes up.
     const long long held = CloseTheDevices();
     RecordProperty("close_held_ms", static_cast<int>(held));
     ReopenWithANewSimulator();
@@ -149,6 +175,7 @@ TEST_F(MidiFaults, JackServerEndingWhileOpenLeavesTheEditorWorking) {
     SelectPatchNumber(12);
     EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Patch-12");
 
+    // RtMidi waits up to 1 s for the output's last cycle, which never comes.
     const long long held = CloseTheDevices();
     RecordProperty("close_held_ms", static_cast<int>(held));
 
