@@ -2,7 +2,7 @@
 # bench.sh [build dir]: builds the benchmarks (RelWithDebInfo, in "build"
 # unless told), runs every one of them and prints one table, each figure
 # beside its goal. Benchmarks, not tests: a missed goal is printed, never
-# an error. Takes about three minutes; the raw results stay in the build
+# an error. Takes about eight minutes; the raw results stay in the build
 # dir's bench-results folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,4 +48,4 @@ jq -n -r -f "$root/scripts/bench-table.jq" \
     --slurpfile banktool "$out/banktool.json" --slurpfile startup "$out/startup.json"
 echo
 echo "Where start-up time goes (from main(); the rest of the start is loading the libraries):"
-cat "$out/startup-phases.txt"
+grep -E '^ +[0-9.]+ ms +[0-9]+ kB' "$out/startup-phases.txt"
