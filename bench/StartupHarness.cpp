@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "app/Debug.h"
-#include "app/Device.h"
 #include "app/Main.h"
 #include "app/Program.h"
 #include "bench/ProgramWindows.h"
