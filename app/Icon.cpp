@@ -7,9 +7,11 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
 // A control knob over a waveform on a dark panel, drawn rather than stored so
 // that the program carries no picture file of its own.
-QImage ProgramIcon() {
+QImage DrawIcon() {
     constexpr int kSize = 128;
     QImage icon(kSize, kSize, QImage::Format_RGB888);
     QPainter p(&icon);
@@ -52,5 +54,13 @@ QImage ProgramIcon() {
     p.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre + QPointF(std::cos(pointer), -std::sin(pointer)) * 8,
                centre + QPointF(std::cos(pointer), -std::sin(pointer)) * 28);
+    return icon;
+}
+
+}  // namespace
+
+// Drawn once: the application and the About window both show it.
+QImage ProgramIcon() {
+    static const QImage icon = DrawIcon();
     return icon;
 }
