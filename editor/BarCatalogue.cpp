@@ -149,12 +149,6 @@ static_assert(std::ranges::all_of(kBars, FitsItsField), "a bar's field does not 
 
 std::span<const BarDescriptor> BarCatalogue() { return kBars; }
 
-const BarDescriptor* FindBar(std::string_view name) {
-    const auto* it = std::find_if(std::begin(kBars), std::end(kBars),
-                                  [name](const BarDescriptor& bar) { return name == bar.name; });
-    return it == std::end(kBars) ? nullptr : it;
-}
-
 // A text grows with its value's distance from zero, so the widest lies at an
 // end of the field's range or, for the EQ gain's steps of 0.05, one step in.
 std::string LongestText(const BarDescriptor& bar) {

@@ -3,7 +3,6 @@
 // form are all driven from this table.
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "editor/BarTransforms.h"
 #include "editor/RecordField.h"
@@ -47,9 +46,6 @@ struct BarDescriptor {
 };
 
 std::span<const BarDescriptor> BarCatalogue();
-
-// nullptr when no bar has that name.
-const BarDescriptor* FindBar(std::string_view name);
 
 // The longest text the bar's value box can show: for any value its field can
 // hold, in range or not (records come from the unit and from files).

@@ -36,11 +36,6 @@ void RadioGroup::DeleteItem(int index) {
     Rebuild();
 }
 
-void RadioGroup::SetColumns(int columns) {
-    columns_ = std::max(1, columns);
-    Rebuild();
-}
-
 void RadioGroup::SetItemIndex(int index) {
     index = std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
     if (index == itemIndex_) return;

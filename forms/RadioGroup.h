@@ -27,7 +27,6 @@ public:
     int IndexOfItem(const QString& item) const { return static_cast<int>(items_.indexOf(item)); }
 
     int Columns() const { return columns_; }
-    void SetColumns(int columns);
 
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);

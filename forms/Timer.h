@@ -14,7 +14,6 @@ public:
     Timer(QObject* parent, const char* name, int interval);
 
     int Interval() const { return interval(); }
-    void SetInterval(int interval) { setInterval(interval); }
     bool Enabled() const { return isActive(); }
     void SetEnabled(bool enabled);
 

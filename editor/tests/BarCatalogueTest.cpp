@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/BarCatalogue.h"
+#include "editor/tests/FindBar.h"
 #include "editor/FormTables.h"
 
 using namespace tw::editor;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/BarCatalogue.h"
+#include "editor/tests/FindBar.h"
 #include "editor/BarTransforms.h"
 
 using namespace tw::editor;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editor/BarCatalogue.h"
+#include "editor/tests/FindBar.h"
 #include "editor/tests/EditorFixture.h"
 #include "editor/tests/UserActions.h"
 

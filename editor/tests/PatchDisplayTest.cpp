@@ -8,6 +8,7 @@
 #include <set>
 
 #include "editor/BarCatalogue.h"
+#include "editor/tests/FindBar.h"
 #include "editor/PatchName.h"
 #include "editor/ValueControls.h"
 #include "editor/tests/EditorFixture.h"
