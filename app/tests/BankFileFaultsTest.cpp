@@ -95,6 +95,13 @@ private:
     std::thread thread_;
 };
 
+// A record's name, read no further than its field: the filled bank's names
+// have no terminator.
+std::string Name(const tw::PatchRecord& r) {
+    const char* name = reinterpret_cast<const char*>(r.Name);
+    return std::string(name, strnlen(name, tw::kNameChars));
+}
+
 std::string ImageName(int n) { return "Image-" + std::string(n < 10 ? "0" : "") + std::to_string(n); }
 
 // Bytes this process has read from files (and pipes) so far.
@@ -262,7 +269,7 @@ TEST_P(LoadTest, AFileOfSixHundredMegabytesLoadsFromItsStart) {
     Run(GetParam(), file);
     EXPECT_LT(BytesRead() - readBefore, 16L * 1024 * 1024) << "bytes read during the load";
     EXPECT_EQ(errorShown, "");
-    for (int n : {0, 5, 99}) EXPECT_EQ(NameOf(PatchBank[n]), ImageName(n));
+    for (int n : {0, 5, 99}) EXPECT_EQ(Name(PatchBank[n]), ImageName(n));
 }
 
 // Another thread cuts the file in half and writes the rest back, again and
@@ -274,7 +281,7 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
     const std::vector<std::uint8_t> good = GoodFile(load);
     WriteBytes(file, good);
     std::vector<std::string> oldNames;
-    for (const tw::PatchRecord& r : PatchBank.records) oldNames.push_back(NameOf(r));
+    for (const tw::PatchRecord& r : PatchBank.records) oldNames.push_back(Name(r));
     std::vector<std::string> newNames;
     for (int n = 0; n < 100; ++n) newNames.push_back(ImageName(n));
     const std::string shortRead = std::string("Error [0] reading ") + Info(load).what + " ";
@@ -293,7 +300,7 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
         std::memcpy(&PatchBank, before.data(), before.size());
         Run(load, file);
         std::vector<std::string> names;
-        for (const tw::PatchRecord& r : PatchBank.records) names.push_back(NameOf(r));
+        for (const tw::PatchRecord& r : PatchBank.records) names.push_back(Name(r));
         if (names == newNames) {
             EXPECT_EQ(errorShown, "") << "load " << i;
             if (load == Load::Bank) {
