@@ -3,7 +3,6 @@
 #include <jack/jack.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -36,34 +35,40 @@ bool Accepts(const std::string& name) {
     return true;
 }
 
-std::string UniqueName() {
-    static std::atomic<int> counter{0};
-    return "tw-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-}
+// jackd registers at most eight servers in shared memory, and takes back the
+// entry of one that died (a test may kill it) only for a server of the same
+// name. So tests use a few fixed names, which leaves the registry room for
+// the user's own servers however the tests end.
+constexpr int kNames = 4;
 
 }  // namespace
 
-JackServer::JackServer() : name_(UniqueName()) {
-    const std::string log = (TestWorkDir() / (name_ + ".log")).string();
-    jackd_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", kClientTimeout,
-                                 "-n", name_, "-d", "dummy", "-r", kRate, "-p", kPeriod},
-        ChildProcess::Options{.pipeInput = false, .pipeOutput = false, .logFile = log});
+JackServer::JackServer() {
     // The probes fail until the server is up; their complaints are no news.
     jack_set_error_function(Silent);
     jack_set_info_function(Silent);
-    const auto deadline = std::chrono::steady_clock::now() + kStartWait;
+    std::string log;
     bool up = false;
-    while (!up && jackd_->Running() && std::chrono::steady_clock::now() < deadline) {
-        up = Accepts(name_);
-        if (!up) std::this_thread::sleep_for(kPoll);
+    // A name another test process holds makes jackd give up at once.
+    for (int n = 0; n < kNames && !up; ++n) {
+        name_ = "tw-test-" + std::to_string(n);
+        log = (TestWorkDir() / (name_ + ".log")).string();
+        jackd_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", kClientTimeout,
+                                     "-n", name_, "-d", "dummy", "-r", kRate, "-p", kPeriod},
+            ChildProcess::Options{.pipeInput = false, .pipeOutput = false, .logFile = log});
+        const auto deadline = std::chrono::steady_clock::now() + kStartWait;
+        while (!up && jackd_->Running() && std::chrono::steady_clock::now() < deadline) {
+            up = Accepts(name_);
+            if (!up) std::this_thread::sleep_for(kPoll);
+        }
+        if (!up) jackd_->Stop();
     }
     jack_set_error_function(nullptr);
     jack_set_info_function(nullptr);
     if (!up) {
         error_ = "jackd (Debian's jackd2) did not start a server named " + name_ + ": " +
                  ReadText(log);
-        jackd_->Stop();
         return;
     }
     setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);

@@ -2,7 +2,7 @@
 // A private JACK server for one test: jackd with the dummy driver, no
 // real-time scheduling, in synchronous mode (a client late on a loaded
 // machine delays the period instead of losing what was sent to it), under a
-// name no other test uses. The constructor
+// name no other running test uses. The constructor
 // waits until it accepts clients and points JACK_DEFAULT_SERVER at it, so
 // that the test's own clients and the programs it starts find it; the
 // destructor stops it by its process id.
