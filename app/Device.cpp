@@ -3,7 +3,6 @@
 #include "app/Main.h"
 #include "common/Display.h"
 #include "common/Log.h"
-#include "forms/Font.h"
 #include "midi/Midi.h"
 
 using namespace tw::forms;
@@ -12,7 +11,6 @@ TFormDevice* FormDevice = nullptr;
 
 TFormDevice::TFormDevice() : Form("FormDevice") {
     SetCaption("FormDevice");
-    setFont(DesignFont(11));
     LabelInDevName = new Label(Client(), "LabelInDevName", "MIDI Input Device");
     LabelInDevName->setGeometry(16, 19, 87, 13);
     ComboBoxInDevs = new ComboBox(Client(), "ComboBoxInDevs");
