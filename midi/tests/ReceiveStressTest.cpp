@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -36,10 +35,7 @@ public:
     void Stop() {
         if (thread_.joinable()) thread_.join();
     }
-    std::size_t Delivered() {
-        const std::lock_guard lock(mutex_);
-        return sent_.size();
-    }
+    std::size_t Delivered() const { return delivered_; }
     bool Done() const { return done_; }
     // Every message in the order delivered, whether an input was open or not.
     std::vector<Bytes> Messages() {
@@ -76,9 +72,15 @@ private:
             m[0] = 0xF0;
             // Data bytes below 0x80 (never a new F0), distinct per message.
             for (std::size_t i = 1; i < m.size(); ++i) m[i] = static_cast<std::uint8_t>((seq * 31 + i) & 0x7F);
-            const std::lock_guard lock(mutex_);
-            sent_.push_back(m);
-            if (receiver_) receiver_->Received(m.data(), m.size());
+            {
+                const std::lock_guard lock(mutex_);
+                sent_.push_back(m);
+                if (receiver_) receiver_->Received(m.data(), m.size());
+            }
+            ++delivered_;
+            // Lets the window thread take the lock now and then, as a
+            // service thread waiting for the next message would.
+            std::this_thread::yield();
         }
         done_ = true;
     }
@@ -86,6 +88,7 @@ private:
     std::mutex mutex_;
     midi::InputReceiver* receiver_ = nullptr;
     std::vector<Bytes> sent_;
+    std::atomic<std::size_t> delivered_ = 0;
     std::atomic<bool> done_ = false;
     std::thread thread_;
 };
@@ -95,9 +98,15 @@ struct Period {
     Bytes bytes;
 };
 
+// Takes the oldest entry, if any, as one receive tick does.
+bool TakeOne(Bytes& into) {
+    const ReceivedData data = DequeueData();
+    if (data.bytes) into.insert(into.end(), data.bytes.get(), data.bytes.get() + data.count);
+    return data.bytes != nullptr;
+}
+
 void Drain(Bytes& into) {
-    for (ReceivedData data = DequeueData(); data.bytes; data = DequeueData())
-        into.insert(into.end(), data.bytes.get(), data.bytes.get() + data.count);
+    while (TakeOne(into)) {}
 }
 
 // The period's bytes are whole consecutive messages from some message on,
@@ -130,9 +139,10 @@ TEST(ReceiveStress, NothingLostWhileOpenNothingQueuedAfterClose) {
     while (!service.Done()) {
         ASSERT_EQ(MidiOpen("Stress Port"), 0);
         ++openings;
+        // Open while the service delivers some 40 messages, however fast it is.
         Period period;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        while (std::chrono::steady_clock::now() < until && !service.Done()) Drain(period.bytes);
+        const std::size_t openedAt = service.Delivered();
+        while (service.Delivered() < openedAt + 40 && !service.Done()) TakeOne(period.bytes);
         ASSERT_EQ(MidiClose(), 0);
         Drain(period.bytes);  // entries queued before the close are still there
         periods.push_back(std::move(period));
