@@ -65,15 +65,7 @@ std::vector<std::uint8_t> GoodFile(Load load) {
         for (int n = 0; n < 100; ++n) tw::DecodeImage(images.data() + n * 128, bank[n]);
         return BankBytes(bank);
     }
-    case Load::Sysex: {
-        std::vector<std::uint8_t> dump = {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x65};
-        for (int n = 0; n < 100; ++n) {
-            const std::vector<std::uint8_t> packed = Packed(TestImage(n));
-            dump.insert(dump.end(), packed.begin(), packed.end());
-        }
-        dump.push_back(0xF7);
-        return dump;
-    }
+    case Load::Sysex: return BankDump();
     case Load::QuadGt: return TestImages();
     }
     return {};

@@ -233,16 +233,6 @@ TEST_F(BankFilesTest, ASaveOnAFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(names, std::vector<std::string>{"live.tnw"});
 }
 
-std::vector<std::uint8_t> BankDump() {
-    std::vector<std::uint8_t> dump = {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x65};
-    for (int n = 0; n < 100; ++n) {
-        const std::vector<std::uint8_t> packed = Packed(TestImage(n));
-        dump.insert(dump.end(), packed.begin(), packed.end());
-    }
-    dump.push_back(0xF7);
-    return dump;
-}
-
 TEST_F(BankFilesTest, SysexBankLoadOfABankDumpFillsTheBankAndShowsPatch0) {
     WriteBytes(folder / "bank.ssx", BankDump());
     const qsizetype logged = Log().size();

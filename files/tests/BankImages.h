@@ -40,6 +40,18 @@ inline std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& image) 
     return packed;
 }
 
+// A bank dump as the unit sends it: the header with program 101, the 100
+// packed images, EOX.
+inline std::vector<std::uint8_t> BankDump() {
+    std::vector<std::uint8_t> dump = {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x65};
+    for (int n = 0; n < 100; ++n) {
+        const std::vector<std::uint8_t> packed = Packed(TestImage(n));
+        dump.insert(dump.end(), packed.begin(), packed.end());
+    }
+    dump.push_back(0xF7);
+    return dump;
+}
+
 inline std::string NameOf(const PatchRecord& r) {
     return std::string(reinterpret_cast<const char*>(r.Name));
 }

@@ -22,16 +22,6 @@ namespace {
 
 const std::vector<std::uint8_t> kBankHeader = {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x65};
 
-std::vector<std::uint8_t> BankDump() {
-    std::vector<std::uint8_t> dump = kBankHeader;
-    for (int n = 0; n < 100; ++n) {
-        const std::vector<std::uint8_t> packed = Packed(TestImage(n));
-        dump.insert(dump.end(), packed.begin(), packed.end());
-    }
-    dump.push_back(0xF7);
-    return dump;
-}
-
 class SysExBankFileTest : public ::testing::Test {
 protected:
     fs::path file = TestWorkDir() / "bank.ssx";
