@@ -156,7 +156,7 @@ TEST_F(ProcessSysExTest, TruncatedDumpsAreDroppedWhole) {
     EXPECT_EQ(log.lines.back(), "RX: Sysex quad patch too short, dropped, bytes: 154");
 
     Bytes dump = BankDump();
-    dump.resize(dump.size() - 2);  // the last program lacks a data byte
+    dump.erase(dump.end() - 2, dump.end());  // the last program lacks a data byte
     Process(dump);
     EXPECT_EQ(log.lines.back(), "RX: Sysex bank too short, dropped, bytes: 14706");
     EXPECT_TRUE(BankUntouched());
