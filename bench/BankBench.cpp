@@ -14,6 +14,7 @@
 #include "common/HexDump.h"
 #include "patch/PatchBank.h"
 #include "patch/PatchImage.h"
+#include "sysex/BankDump.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysExPacking.h"
 
@@ -68,7 +69,7 @@ void UnpackAndDecodeBank(benchmark::State& state) {
 void ProcessBankDump(benchmark::State& state) {
     SetHexDumpsEnabled(state.range(0) != 0);
     bench::FillBenchBank();
-    const std::vector<std::uint8_t> message = bench::BankDumpMessage();
+    const std::vector<std::uint8_t> message = BankDumpMessage(PatchBank);
     for (auto _ : state) {
         ProcessSysEx(message.data(), message.size());
         benchmark::DoNotOptimize(&PatchBank);

@@ -6,8 +6,6 @@
 
 #include "patch/PatchBank.h"
 #include "patch/PatchImage.h"
-#include "sysex/SysEx.h"
-#include "sysex/SysExPacking.h"
 
 namespace tw::bench {
 
@@ -23,20 +21,6 @@ void FillBenchBank() {
         std::snprintf(name, sizeof name, "Bench %02d", n);
         std::memcpy(PatchBank[n].Name, name, kNameBytes);
     }
-}
-
-std::vector<std::uint8_t> BankDumpMessage() {
-    std::vector<std::uint8_t> message = {SOX, ALESIS_ID[0], ALESIS_ID[1], ALESIS_ID[2],
-                                         MODEL_QUADGT, OP_DATA_DUMP, PROG_ALL};
-    std::uint8_t image[kPatchImageSize];
-    std::uint8_t packed[kPackedImageSize];
-    for (int n = 0; n < kBankSize; ++n) {
-        EncodeImage(PatchBank[n], image);
-        EncodeToSysEx(image, kPatchImageSize, packed, kPackedImageSize);
-        message.insert(message.end(), packed, packed + kPackedImageSize);
-    }
-    message.push_back(EOX);
-    return message;
 }
 
 }  // namespace tw::bench

@@ -10,6 +10,7 @@
 #include "bench/ProgramWindows.h"
 #include "common/HexDump.h"
 #include "patch/PatchBank.h"
+#include "sysex/BankDump.h"
 #include "sysex/ProcessSysEx.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 void ReceiveBankDump(benchmark::State& state) {
     tw::SetHexDumpsEnabled(state.range(0) != 0);
     tw::bench::FillBenchBank();
-    const std::vector<std::uint8_t> message = tw::bench::BankDumpMessage();
+    const std::vector<std::uint8_t> message = tw::BankDumpMessage(tw::PatchBank);
     for (auto _ : state) {
         tw::ProcessSysEx(message.data(), message.size());
         benchmark::DoNotOptimize(&tw::PatchBank);

@@ -1,20 +1,15 @@
 #include "files/SysExBankFile.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "common/Log.h"
 #include "files/ReadHead.h"
 #include "files/ReplaceFile.h"
-#include "patch/PatchImage.h"
+#include "sysex/BankDump.h"
 #include "sysex/ProcessSysEx.h"
-#include "sysex/SysEx.h"
-#include "sysex/SysExPacking.h"
 
 namespace tw {
-
-namespace {
-constexpr std::size_t kDumpHeaderSize = 7;
-}
 
 FileResult LoadSysExFile(PatchBankData& bank, const std::string& path) {
     std::uint8_t message[kBankDumpSize];
@@ -28,17 +23,9 @@ FileResult LoadSysExFile(PatchBankData& bank, const std::string& path) {
 }
 
 FileResult SaveSysExFile(const PatchBankData& bank, const std::string& path) {
-    std::uint8_t message[kBankDumpSize] = {SOX, ALESIS_ID[0], ALESIS_ID[1], ALESIS_ID[2],
-                                           MODEL_QUADGT, OP_DATA_DUMP, PROG_ALL};
-    static_assert(kBankDumpSize == kDumpHeaderSize + kBankSize * kPackedImageSize + 1);
-    for (int n = 0; n < kBankSize; ++n) {
-        std::uint8_t image[kPatchImageSize] = {};
-        EncodeImage(bank[n], image);
-        EncodeToSysEx(image, sizeof image, message + kDumpHeaderSize + n * kPackedImageSize,
-                      kPackedImageSize);
-    }
-    message[kBankDumpSize - 1] = EOX;
-    return ReplaceFile(path, message, sizeof message, 1, "opening SysEx file", "writing SysEx file ");
+    const std::vector<std::uint8_t> message = BankDumpMessage(bank);
+    return ReplaceFile(path, message.data(), message.size(), 1, "opening SysEx file",
+                       "writing SysEx file ");
 }
 
 }  // namespace tw

@@ -12,8 +12,6 @@ namespace tw {
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 7;  // SOX, ALESIS_ID, model, opcode, program
-
 // Unpacks the packed image at data into bank slot program.
 void StoreProgram(PatchBankData& bank, std::uint8_t program, const std::uint8_t* data,
                   std::size_t dataCount) {
@@ -31,7 +29,7 @@ void LogTooShort(const char* kind, std::size_t count) {
 void ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::size_t count) {
     if (!message) return;
     LogLine("Sysex Process");
-    if (count < kHeaderSize) {
+    if (count < kDumpHeaderSize) {
         LogTooShort("Sysex message", count);
         return;
     }
@@ -52,8 +50,8 @@ void ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::size_t 
     LogLine("Sysex Code: " + std::to_string(opcode) + "   Prog: " + std::to_string(program));
     if (opcode != OP_DATA_DUMP) return;
 
-    const std::size_t d = count - kHeaderSize;  // the data bytes and the closing byte
-    const std::uint8_t* data = message + kHeaderSize;
+    const std::size_t d = count - kDumpHeaderSize;  // the data bytes and the closing byte
+    const std::uint8_t* data = message + kDumpHeaderSize;
     if (program < PROG_EDIT_BUFFER) {
         LogLine("RX: Sysex quad patch, bytes: " + std::to_string(d));
         // The last byte of the message (EOX) is never part of the data.

@@ -9,6 +9,8 @@
 
 namespace tw {
 
+// SOX, ALESIS_ID, model, opcode, program.
+inline constexpr std::size_t kDumpHeaderSize = 7;
 // A single program dump: 7 header bytes, 147 data bytes, EOX.
 inline constexpr std::size_t kProgramDumpSize = 155;
 // A bank dump: 7 header bytes, 100 x 147 data bytes, EOX.
