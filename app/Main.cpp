@@ -1,10 +1,13 @@
 #include "app/Main.h"
 
+#include <filesystem>
+
 #include "app/About.h"
+#include "common/HexDump.h"
 #include "common/Log.h"
+#include "common/StateFolder.h"
 #include "forms/Application.h"
 #include "midi/Midi.h"
-#include "patch/PatchBank.h"
 
 using namespace tw::forms;
 
@@ -62,7 +65,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     CreateMenus();
     PanelQuad = new Panel(Client(), "PanelQuad");
     PanelQuad->setGeometry(0, 0, 996, 601);
-    Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad);
+    Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad, Bank);
     CreateCommandButtons();
     CreateFileDialogs();
     ConnectFileCommands();
@@ -134,10 +137,12 @@ void TMainForm::CreateFileDialogs() {
 void TMainForm::Startup() {
     tw::LogLine("Starting...");
     Editor->UpDownQuadPatch->SetRange(0, 99);
-    Editor->EditQuadPatchName->SetText("---");
+    Editor->ShowNoPatchName();
     DisableDeviceCommands();
     tw::MidiInit();
-    tw::InitPatchBank();
+    const std::filesystem::path state = tw::StateFolder();
+    tw::SetHexDumpFolder(state);
+    tw::LogLine("Hex dumps in " + state.string());
     Editor->FillModTargets();
     if (const std::optional<int> n = Editor->CurrentPatch()) Editor->ShowPatch(*n);
     DeviceOpenClick(this);

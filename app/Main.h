@@ -11,6 +11,8 @@
 #include "forms/Menu.h"
 #include "forms/OpenDialog.h"
 #include "forms/Timer.h"
+#include "patch/BankDocument.h"
+#include "sysex/ProcessSysEx.h"
 
 class TMainForm : public tw::forms::Form {
 public:
@@ -25,6 +27,9 @@ public:
     tw::forms::MenuItem* Close;
     tw::forms::Menu* MenuHelp;
     tw::forms::MenuItem* MenuHelpAbout;
+
+    // The bank the program edits: every change to it takes its one path.
+    tw::BankDocument Bank;
 
     tw::forms::Panel* PanelQuad;
     // The patch editor: every editor control, on PanelQuad.
@@ -74,6 +79,12 @@ public:
     void QuadBankReadClick(QObject* sender);
     void QuadProgWriteClick(QObject* sender);
     void QuadMidiWriteClick(QObject* sender);
+
+    // What the processing of a message put into bank, a copy of the bank,
+    // stored as one change and shown: the program it carried, or patch 0
+    // for a bank.
+    void StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, tw::ChangeSource source,
+                   const std::string& what);
 
 private:
     void CreateCommandButtons();

@@ -6,10 +6,8 @@
 #include "app/Main.h"
 #include "common/Display.h"
 #include "common/Log.h"
-#include "patch/PatchImage.h"
+#include "midi/SysExOut.h"
 #include "sysex/SysEx.h"
-#include "sysex/SysExOut.h"
-#include "sysex/SysExPacking.h"
 
 using tw::forms::Button;
 
@@ -24,18 +22,6 @@ std::optional<std::uint8_t> SelectedPatch(const TMainForm& form) {
         return std::nullopt;
     }
     return static_cast<std::uint8_t>(*n);
-}
-
-// Slot n's image, packed into a buffer of capacity bytes, as a program dump
-// to program. The image starts cleared, as encoding writes only the bytes
-// the patch's layout uses. Nothing is sent when packing fails.
-void SendPatch(std::uint8_t n, std::size_t capacity, std::uint8_t program) {
-    std::uint8_t image[tw::kPatchImageSize] = {};
-    if (tw::EncodePatchImage(n, image) != 0) return;
-    std::uint8_t packed[200] = {};
-    const std::size_t count = tw::EncodeToSysEx(image, sizeof image, packed, capacity);
-    if (count == 0) return;
-    tw::SendProgramDump(program, packed, count);  // the result is not reported
 }
 
 void ReportEditCommand(int result) {
@@ -71,12 +57,12 @@ void TMainForm::QuadPatchReadClick(QObject*) {
 }
 
 void TMainForm::QuadPatchWriteClick(QObject*) {
-    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) SendPatch(*n, tw::kPackedImageSize, *n);
+    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) tw::SendPatch(Bank[*n], *n);  // the result is not reported
 }
 
 // To the unit's edit buffer, so that the patch is heard without storing it.
 void TMainForm::QuadPatchAuditionClick(QObject*) {
-    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) SendPatch(*n, 200, tw::PROG_EDIT_BUFFER);
+    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) tw::SendPatch(Bank[*n], tw::PROG_EDIT_BUFFER);
 }
 
 void TMainForm::QuadBankReadClick(QObject*) {

@@ -9,7 +9,6 @@
 #include "files/NativeBankFile.h"
 #include "files/QuadGtBankFile.h"
 #include "files/SysExBankFile.h"
-#include "patch/PatchBank.h"
 
 namespace {
 
@@ -25,6 +24,12 @@ bool Report(const tw::FileResult& result) {
     return result.opened;
 }
 
+// What a load read, stored as one change when the whole file was read.
+void StoreLoaded(tw::BankDocument& document, const tw::FileResult& result, const tw::PatchBankData& bank,
+                 const char* what) {
+    if (result.Ok()) document.SetBank(bank, tw::ChangeSource::File, what);
+}
+
 void ShowCurrentPatch(tw::editor::QuadEditor& editor) {
     if (const std::optional<int> n = editor.CurrentPatch()) editor.ShowPatch(*n);
 }
@@ -38,24 +43,36 @@ void TMainForm::ConnectFileCommands() {
     RawQuadGtBankLoad->OnClick = [this](QObject* sender) { QuadGtBankLoadClick(sender); };
 }
 
+// Each load reads into a copy of the bank, which replaces the bank as one
+// change when the file was read whole.
 void TMainForm::QuadBankSaveClick(QObject*) {
     if (!InternalOpenDialog->Execute()) return;
-    Report(tw::SaveBankFile(tw::PatchBank, ChosenPath(InternalOpenDialog)));
+    Report(tw::SaveBankFile(Bank.Bank(), ChosenPath(InternalOpenDialog)));
 }
 
 void TMainForm::QuadBankLoadClick(QObject*) {
     if (!InternalOpenDialog->Execute()) return;
-    if (Report(tw::LoadBankFile(tw::PatchBank, ChosenPath(InternalOpenDialog)))) ShowCurrentPatch(*Editor);
+    tw::PatchBankData bank = Bank.Bank();
+    const tw::FileResult result = tw::LoadBankFile(bank, ChosenPath(InternalOpenDialog));
+    StoreLoaded(Bank, result, bank, "Bank Load");
+    if (Report(result)) ShowCurrentPatch(*Editor);
 }
 
-// The processing shows the patch it decoded, which puts its number in the
-// patch number box; showing the box's patch again then changes nothing.
+// The patch the dump carried is shown, which puts its number in the patch
+// number box; showing the box's patch again then changes nothing.
 void TMainForm::SysexBankLoadClick(QObject*) {
     if (!SysexOpenDialog->Execute()) return;
-    if (Report(tw::LoadSysExFile(tw::PatchBank, ChosenPath(SysexOpenDialog)))) ShowCurrentPatch(*Editor);
+    tw::PatchBankData bank = Bank.Bank();
+    tw::StoredDump stored;
+    const tw::FileResult result = tw::LoadSysExFile(bank, ChosenPath(SysexOpenDialog), stored);
+    StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
+    if (Report(result)) ShowCurrentPatch(*Editor);
 }
 
 void TMainForm::QuadGtBankLoadClick(QObject*) {
     if (!QuadGtOpenDialog->Execute()) return;
-    if (Report(tw::LoadQuadGtFile(tw::PatchBank, ChosenPath(QuadGtOpenDialog)))) Editor->ShowPatch(0);
+    tw::PatchBankData bank = Bank.Bank();
+    const tw::FileResult result = tw::LoadQuadGtFile(bank, ChosenPath(QuadGtOpenDialog));
+    StoreLoaded(Bank, result, bank, "QuadGT Bank Load");
+    if (Report(result)) Editor->ShowPatch(0);
 }

@@ -1,6 +1,7 @@
 // The main window's side of the MIDI devices: Device > Open and Close, and
 // the two timers that serve the receive path and show the counters.
 #include <QString>
+#include <string>
 
 #include "app/Debug.h"
 #include "app/Device.h"
@@ -23,7 +24,25 @@ void TMainForm::DeviceCloseClick(QObject*) {
 // waits until it is gone, so that one error window never hides another.
 void TMainForm::TimerProcessTimer(QObject*) {
     if (!FormError || !FormError->Visible()) tw::ShowMidiReports();
-    tw::ProcessReceived();
+    tw::ProcessReceived([this](const std::uint8_t* bytes, std::uint32_t count) {
+        tw::PatchBankData bank = Bank.Bank();
+        const tw::StoredDump stored = tw::ProcessSysEx(bank, bytes, count);
+        StoreDump(bank, stored, tw::ChangeSource::Unit,
+                  stored.kind == tw::StoredDump::Kind::Bank ? "Received Bank"
+                                                            : "Received Program " + std::to_string(stored.program));
+    });
+}
+
+void TMainForm::StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, tw::ChangeSource source,
+                          const std::string& what) {
+    using Kind = tw::StoredDump::Kind;
+    if (stored.kind == Kind::Program) {
+        Bank.SetPatch(stored.program, bank[stored.program], source, what);
+        Editor->ShowPatch(stored.program);
+    } else if (stored.kind == Kind::Bank) {
+        Bank.SetBank(bank, source, what);
+        Editor->ShowPatch(0);
+    }
 }
 
 void TMainForm::TimerMidiCountsTimer(QObject*) {

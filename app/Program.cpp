@@ -14,11 +14,9 @@
 
 namespace {
 
-// The windows as the core's display: patches on the main window's editor,
-// errors in the error window.
+// The windows as the core's display: errors in the error window.
 class WindowDisplay : public tw::Display {
 public:
-    void ShowPatch(int n) override { MainForm->Editor->ShowPatch(n); }
     void ShowError(int code, std::string_view text) override {
         FormError->ShowError(code, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }

@@ -7,8 +7,8 @@ void SetupApplication();
 
 // Main window, log window, About window, error window, device dialog: the
 // first is the application's main window, and the log window exists before
-// the two that write a line while they are created. The windows become the
-// core's display.
+// the two that write a line while they are created. The error window becomes
+// the core's display.
 void CreateForms();
 // Destroys the windows in the reverse order and clears their pointers.
 void FreeForms();

@@ -14,7 +14,7 @@
 #include "common/HexDump.h"
 #include "patch/PatchBank.h"
 #include "patch/PatchImage.h"
-#include "sysex/BankDump.h"
+#include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysExPacking.h"
 

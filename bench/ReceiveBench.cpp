@@ -10,7 +10,7 @@
 #include "bench/ProgramWindows.h"
 #include "common/HexDump.h"
 #include "patch/PatchBank.h"
-#include "sysex/BankDump.h"
+#include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
 
 namespace {

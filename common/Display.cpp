@@ -9,10 +9,6 @@ Display* g_display = nullptr;
 void SetDisplay(Display* display) { g_display = display; }
 Display* CurrentDisplay() { return g_display; }
 
-void ShowPatch(int n) {
-    if (g_display) g_display->ShowPatch(n);
-}
-
 void ShowError(int code, std::string_view text) {
     if (g_display) g_display->ShowError(code, text);
 }

@@ -1,15 +1,16 @@
 #include "common/HexDump.h"
 
-#include <atomic>
 #include <cstdio>
-#include <filesystem>
+#include <mutex>
+#include <string>
 #include <system_error>
 
 namespace tw {
 
 namespace {
 
-std::atomic<bool> g_enabled = true;
+std::mutex g_mutex;
+std::filesystem::path g_folder;  // empty: no dumps
 
 // Writes the dump into an open file from its start; false when a write fails.
 bool WriteDigits(std::FILE* f, const std::uint8_t* bytes, std::size_t count) {
@@ -33,10 +34,22 @@ bool WriteDigits(std::FILE* f, const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-void SetHexDumpsEnabled(bool enabled) { g_enabled = enabled; }
+void SetHexDumpFolder(const std::filesystem::path& folder) {
+    const std::lock_guard lock(g_mutex);
+    g_folder = folder;
+}
 
-void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t count) {
-    if (!g_enabled) return;
+void WriteHexDump(const char* name, const std::uint8_t* bytes, std::size_t count) {
+    std::filesystem::path path;
+    {
+        const std::lock_guard lock(g_mutex);
+        if (g_folder.empty()) return;
+        path = g_folder / name;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    const std::string file = path.string();
+    const char* fileName = file.c_str();
     // An existing file is overwritten in place and then cut to length rather
     // than truncated to zero on opening: ext4 forces the data of a file that
     // was emptied and rewritten to disk at close, which made a bank decode

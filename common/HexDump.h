@@ -1,16 +1,18 @@
 #pragma once
-// Diagnostic hex dump: create or truncate the named file in the current
-// directory and write each byte as "%2.2X ". A file that cannot be created is
-// skipped silently; nothing reads these files.
+// Diagnostic hex dump: create or truncate the named file in the dump folder
+// and write each byte as "%2.2X ". Nothing reads these files; a file that
+// cannot be created is skipped silently.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 namespace tw {
 
 void WriteHexDump(const char* fileName, const std::uint8_t* bytes, std::size_t count);
 
-// On by default, as the editor wants them. The command-line tools and the
-// measurements switch them off; while off, WriteHexDump touches no file.
-void SetHexDumpsEnabled(bool enabled);
+// Where the dumps go, created when the first dump is written. Until a folder
+// is set (the editor sets its state folder at start-up) no dump is written:
+// the command-line tools and the measurements write none.
+void SetHexDumpFolder(const std::filesystem::path& folder);
 
 }  // namespace tw

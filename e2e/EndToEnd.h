@@ -17,6 +17,7 @@
 #include "app/Debug.h"
 #include "app/Device.h"
 #include "app/Main.h"
+#include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "editor/tests/UserActions.h"
 #include "midi/Midi.h"
@@ -100,12 +101,12 @@ protected:
     // The image of the editor's patch n, as the unit would hold it.
     static Image EditorImage(int n) {
         Image image{};
-        tw::EncodeImage(tw::PatchBank[n], image.data());
+        tw::EncodeImage(Records()[n], image.data());
         return image;
     }
 
     static std::string EditorName(int n) {
-        const char* name = reinterpret_cast<const char*>(tw::PatchBank[n].Name);
+        const char* name = reinterpret_cast<const char*>(Records()[n].Name);
         return std::string(name, strnlen(name, tw::kNameChars));
     }
 

@@ -63,10 +63,10 @@ TEST_F(SendEndToEnd, EditedPatchWrittenAndReadBackIsUnchanged) {
     ASSERT_TRUE(RunUntil([] { return LogHas("RX: Sysex bank, bytes: 14701"); }));
     SelectPatchNumber(3);
     auto* master = Editor().Control<tw::forms::TrackBar>("MixMaster");
-    const std::uint8_t masterBefore = tw::PatchBank[3].MixMaster;
+    const std::uint8_t masterBefore = Records()[3].MixMaster;
     MoveBar(master, master->Position() == 17 ? 18 : 17);
     TypeInto(Editor().EditQuadPatchName, "Round trip");
-    const tw::PatchRecord edited = tw::PatchBank[3];
+    const tw::PatchRecord edited = Records()[3];
     const int position = master->Position();
     ASSERT_NE(edited.MixMaster, masterBefore);
     ASSERT_EQ(EditorName(3), "Round trip");
@@ -75,11 +75,11 @@ TEST_F(SendEndToEnd, EditedPatchWrittenAndReadBackIsUnchanged) {
     ASSERT_TRUE(sim->WaitFor("RX 155 bytes, program dump 3, stored in memory 3"));
     // The user edits on, then reads the written patch back from the unit.
     MoveBar(master, 60);
-    ASSERT_NE(tw::PatchBank[3].MixMaster, edited.MixMaster);
+    ASSERT_NE(Records()[3].MixMaster, edited.MixMaster);
     TypeInto(Editor().EditQuadPatchName, "Changed");
     MainForm->QuadPatchRead->click();
     ASSERT_TRUE(RunUntil([] { return EditorName(3) == "Round trip"; }));
-    EXPECT_EQ(std::memcmp(&tw::PatchBank[3], &edited, sizeof edited), 0);
+    EXPECT_EQ(std::memcmp(&Records()[3], &edited, sizeof edited), 0);
     EXPECT_EQ(Editor().EditQuadPatchName->Text(), "Round trip");
     EXPECT_EQ(master->Position(), position);
 }

@@ -9,7 +9,6 @@
 #include "editor/ConfigLayout.h"
 #include "editor/QuadEditor.h"
 #include "forms/Containers.h"
-#include "patch/PatchBank.h"
 
 namespace tw::editor {
 namespace {
@@ -17,9 +16,9 @@ namespace {
 const QString kMultitap = QStringLiteral("Multitap");
 constexpr std::uint8_t kMultitapMode = 3;
 
-const ConfigLayout& LayoutOfPatch(int n) { return LayoutOf(PatchBank[n].QuadConfig); }
-
 }  // namespace
+
+const ConfigLayout& QuadEditor::LayoutOfPatch(int n) const { return LayoutOf(bank_[n].QuadConfig); }
 
 void QuadEditor::SetVisible(std::initializer_list<const char*> names, bool visible) const {
     for (const char* name : names) Control(name)->setVisible(visible);
@@ -34,9 +33,8 @@ void QuadEditor::LayoutReverb(int n) {
     SetVisible({"ReverbInput1", "ReverbInMix", "ReverbInMixVal"}, reverb == ReverbLayout::AllControls);
 }
 
-// The multitap mode belongs to the one configuration that offers it: shown
-// in any other, the patch falls back to mono (the 3-band EQ reverb has no
-// delay at all and keeps its mode).
+// The multitap mode belongs to the one configuration that offers it (the
+// display's rules have made any other patch's multitap mode mono).
 void QuadEditor::LayoutDelay(int n) {
     const ConfigLayout& layout = LayoutOfPatch(n);
     QWidget* delay = Control("PanelQuadDelay");
@@ -47,7 +45,7 @@ void QuadEditor::LayoutDelay(int n) {
     delay->show();
     delay->move(layout.delayLeft, delay->y());
 
-    PatchRecord& patch = PatchBank[n];
+    const PatchRecord& patch = bank_[n];
     const int found = DelayMode->IndexOfItem(kMultitap);
     if (layout.multitap) {
         if (found < 0) DelayMode->AddItem(kMultitap);
@@ -55,7 +53,6 @@ void QuadEditor::LayoutDelay(int n) {
     } else {
         if (found >= 0) DelayMode->DeleteItem(found);
         LogLine("Hide multitap: " + std::to_string(found));
-        if (patch.DelayMode == kMultitapMode) patch.DelayMode = 0;
     }
 
     const auto right = {"DelayRight", "DelayRightVal", "DelayRightLabel",
@@ -130,7 +127,7 @@ void QuadEditor::LayoutPreamp(int) {
 }
 
 void QuadEditor::LayoutResonator(int n) {
-    const PatchRecord& patch = PatchBank[n];
+    const PatchRecord& patch = bank_[n];
     const ResonatorLayout resonator = LayoutOf(patch.QuadConfig).resonator;
     SetVisible({"QuadResonator"}, resonator == ResonatorLayout::Shown ||
                                       (resonator == ResonatorLayout::WithEqResonators && patch.EqMode == 1));

@@ -1,6 +1,8 @@
 // The senders of QuadParamChange that have rules of their own, in the order
 // the handler compares them with the sender. Every other sender stores the
-// field that its table row names.
+// field that its table row names. Each stores through Edit, so nothing is
+// stored while the display sets the controls; what they lay out again, they
+// lay out whoever set them.
 #include <algorithm>
 #include <cstdint>
 
@@ -10,7 +12,7 @@
 #include "editor/PatchName.h"
 #include "editor/QuadEditor.h"
 #include "editor/ValueControls.h"
-#include "patch/PatchBank.h"
+#include "editor/DisplayRules.h"
 
 namespace tw::editor {
 namespace {
@@ -24,7 +26,7 @@ std::vector<ParamAction> QuadEditor::ParamActions() {
     // follow it. A stored mode beyond the list, shown as the last item, stays.
     const auto eqMode = [this](forms::RadioGroup* group) {
         return [this, group](int n) {
-            StoreItemIndex(group, PatchBank[n].EqMode);
+            Edit(n, group, [group](PatchRecord& p) { StoreItemIndex(group, p.EqMode); });
             ShowEqSection(n);
             ShowResonatorSection(n);
         };
@@ -32,21 +34,29 @@ std::vector<ParamAction> QuadEditor::ParamActions() {
     // The output modulation type of a radio button.
     const auto modType = [this](std::uint8_t type) {
         return [this, type](int n) {
-            PatchBank[n].MixModType = type;
+            forms::RadioButton* const buttons[] = {MixModNone, MixModTrem, MixModPan};
+            Edit(n, buttons[type], [type](PatchRecord& p) { p.MixModType = type; });
             EnableDepthAndSpeed(type != 0);
         };
     };
 
     return {
+        // One change with what the new configuration brings (the display's
+        // rules), then the window laid out for it.
         {QuadConfig, [this](int n) {
-             PatchBank[n].QuadConfig = static_cast<std::uint8_t>(QuadConfig->ItemIndex());
-             ShowPatch(n);  // lays the window out for the new configuration
+             Edit(n, QuadConfig, [this](PatchRecord& p) {
+                 p.QuadConfig = static_cast<std::uint8_t>(QuadConfig->ItemIndex());
+                 p = ShownRecord(p, QuadConfig->ItemIndex(), EditQuadPatchName->Text());
+             });
+             ShowPatch(n);
          }},
-        {EditQuadPatchName, [this](int n) { StorePatchName(PatchBank[n].Name, EditQuadPatchName->Text()); }},
+        {EditQuadPatchName, [this](int n) {
+             Edit(n, EditQuadPatchName, [this](PatchRecord& p) { StorePatchName(p.Name, EditQuadPatchName->Text()); });
+         }},
         {Eq3Mode, eqMode(Eq3Mode)},
         {Eq5Mode, eqMode(Eq5Mode)},
         {PrePostEq, [this](int n) {
-             StoreItemIndex(PrePostEq, PatchBank[n].PrePostEq);
+             Edit(n, PrePostEq, [this](PatchRecord& p) { StoreItemIndex(PrePostEq, p.PrePostEq); });
              ShowPreampEqMix(n);
          }},
         {MixModNone, modType(0)},
@@ -54,14 +64,16 @@ std::vector<ParamAction> QuadEditor::ParamActions() {
         {MixModPan, modType(2)},
         {ModNumber, [this](int n) { ShowModSection(n); }},
         {MixPreampEq, [this](int n) {
-             PatchRecord& p = PatchBank[n];
-             ReadBarInverted(MixPreampEq, MixPreampEqVal, p.PrePostEq == 0 ? p.MixPreEq : p.MixPostEq);
+             Edit(n, MixPreampEq, [this](PatchRecord& p) {
+                 ReadBarInverted(MixPreampEq, MixPreampEqVal, p.PrePostEq == 0 ? p.MixPreEq : p.MixPostEq);
+             });
          }},
         // The MISC bar is the level of the configuration's own effect, if any.
         {MixLeslieRingModReson, [this](int n) {
-             PatchRecord& p = PatchBank[n];
-             if (const auto level = LayoutOf(p.QuadConfig).miscLevel)
-                 ReadBarInverted(MixLeslieRingModReson, MixLeslieRingModResonVal, p.*level);
+             Edit(n, MixLeslieRingModReson, [this](PatchRecord& p) {
+                 if (const auto level = LayoutOf(p.QuadConfig).miscLevel)
+                     ReadBarInverted(MixLeslieRingModReson, MixLeslieRingModResonVal, p.*level);
+             });
          }},
         // A source typed beyond the sources is stored as the last one, and shown so.
         {ModSource, [this](int n) {
@@ -69,12 +81,14 @@ std::vector<ParamAction> QuadEditor::ParamActions() {
              const std::optional<int> typed = BoxNumber(ModSource);
              if (showing_ || !slot || !typed) return;
              const int source = std::clamp(*typed, 0, kMaxModSource);
-             PatchBank[n].ModSource[*slot] = static_cast<std::uint8_t>(source);
+             Edit(n, ModSource, [&](PatchRecord& p) { p.ModSource[*slot] = static_cast<std::uint8_t>(source); });
              if (source != *typed) ModSource->SetText(QString::number(source));
          }},
         {ModTarget, [this](int n) {
              if (const std::optional<int> slot = ElementOf(Element::ModSlot))
-                 PatchBank[n].ModTarget[*slot] = static_cast<std::uint8_t>(ModTarget->ItemIndex());
+                 Edit(n, ModTarget, [&](PatchRecord& p) {
+                     p.ModTarget[*slot] = static_cast<std::uint8_t>(ModTarget->ItemIndex());
+                 });
          }},
     };
 }

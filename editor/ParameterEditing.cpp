@@ -6,13 +6,13 @@
 #include "editor/BoxNumbers.h"
 #include "editor/ItemIndex.h"
 #include "editor/QuadEditor.h"
-#include "patch/PatchBank.h"
 
 namespace tw::editor {
 
 // The tap number is read for every sender: while its box holds no number,
-// no edit is stored. The controls with rules of their own come first; the
-// others store the field their row names, and only what the user sets.
+// no edit is stored. The controls with rules of their own come first (they
+// lay out again whoever sets them); the others store the field their row
+// names, and only what the user sets.
 void QuadEditor::QuadParamChange(QObject* sender) {
     const std::optional<int> n = CurrentPatch();
     if (!n || !BoxNumber(TapNumber)) return;
@@ -22,14 +22,13 @@ void QuadEditor::QuadParamChange(QObject* sender) {
         action->run(*n);
         return;
     }
-    if (showing_) return;
-    PatchRecord& patch = PatchBank[*n];
     if (const BoundBar* b = controls_.BarOf(sender)) {
-        if (const std::optional<int> i = ElementOf(b->row->field.element)) ReadBarField(b->bar, b->box, *b->row, patch, *i);
+        if (const std::optional<int> i = ElementOf(b->row->field.element))
+            Edit(*n, sender, [&](PatchRecord& p) { ReadBarField(b->bar, b->box, *b->row, p, *i); });
     } else if (const BoundRadioGroup* g = controls_.RadioGroupOf(sender); g && g->row->field) {
-        StoreItemIndex(g->group, patch.*g->row->field);
+        Edit(*n, sender, [&](PatchRecord& p) { StoreItemIndex(g->group, p.*g->row->field); });
     } else if (const BoundCheckBox* c = controls_.CheckBoxOf(sender)) {
-        patch.*c->row->field = c->box->Checked() ? 1 : 0;
+        Edit(*n, sender, [&](PatchRecord& p) { p.*c->row->field = c->box->Checked() ? 1 : 0; });
     }
 }
 
@@ -41,10 +40,10 @@ void QuadEditor::BarChange(QObject* sender) {
     QuadParamChange(sender);
 }
 
-void QuadEditor::DelayModeClick(QObject*) {
+void QuadEditor::DelayModeClick(QObject* sender) {
     const std::optional<int> n = CurrentPatch();
     if (!n) return;
-    StoreItemIndex(DelayMode, PatchBank[*n].DelayMode);
+    Edit(*n, sender, [this](PatchRecord& p) { StoreItemIndex(DelayMode, p.DelayMode); });
     ShowDelaySection(*n);  // the controls of the new mode
 }
 

@@ -1,29 +1,29 @@
 // Showing a patch of the bank on the editor. Setting a bar from here raises
 // no event; selecting a radio item, ticking a box or changing a text raises
-// its event when the value changes, and the handlers then act on the patch
-// named by the patch number box, which is therefore set first.
+// its event when the value changes, and the handlers then lay out again the
+// patch named by the patch number box, which is therefore set first, but
+// store nothing: what showing changes on purpose is stored before the
+// controls are set (ShownRecord).
 #include <QString>
 
 #include "editor/BarBinding.h"
 #include "editor/BoxNumbers.h"
 #include "editor/ConfigLayout.h"
+#include "editor/DisplayRules.h"
 #include "editor/PatchName.h"
 #include "editor/QuadEditor.h"
 #include "editor/ValueControls.h"
 #include "patch/Config.h"
-#include "patch/PatchBank.h"
 
 namespace tw::editor {
 namespace {
 
 bool Visible(const QWidget* widget) { return !widget->isHidden(); }
 
-const ConfigLayout& LayoutOfPatch(int n) { return LayoutOf(PatchBank[n].QuadConfig); }
-
 }  // namespace
 
 void QuadEditor::ShowControls(Section section, int n) {
-    const PatchRecord& p = PatchBank[n];
+    const PatchRecord& p = bank_[n];
     for (const BoundBar& b : controls_.Bars()) {
         if (b.row->section != section || !b.row->field.Bound()) continue;
         if (const std::optional<int> i = ElementOf(b.row->field.element))
@@ -39,8 +39,10 @@ void QuadEditor::ShowControls(Section section, int n) {
 
 void QuadEditor::ShowPatch(int n) {
     if (n < 0 || n >= kBankSize) return;  // no such patch in the bank
+    bank_.SetPatch(n, ShownRecord(bank_[n], QuadConfig->ItemIndex(), EditQuadPatchName->Text()),
+                   ChangeSource::Display, "Show");
     const ShowingPatch showing(showing_);
-    const PatchRecord& patch = PatchBank[n];
+    const PatchRecord& patch = bank_[n];
     QuadPatchNum->SetText(QString::number(n));
     EditQuadPatchName->SetText(PatchNameText(patch.Name));
     QuadConfig->SetItemIndex(patch.QuadConfig);
@@ -54,6 +56,11 @@ void QuadEditor::ShowPatch(int n) {
     ShowResonatorSection(n);
 }
 
+void QuadEditor::ShowNoPatchName() {
+    const ShowingPatch showing(showing_);
+    EditQuadPatchName->SetText(QStringLiteral("---"));
+}
+
 void QuadEditor::ShowReverbSection(int n) {
     const ShowingPatch showing(showing_);
     LayoutReverb(n);
@@ -65,7 +72,7 @@ void QuadEditor::ShowDelaySection(int n) {
     const ShowingPatch showing(showing_);
     LayoutDelay(n);  // may reset the record's delay mode
     if (!Visible(Control("PanelQuadDelay"))) return;
-    const int mode = PatchBank[n].DelayMode;
+    const int mode = bank_[n].DelayMode;
     DelayMode->SetItemIndex(mode);
     ShowControls(Section::Delay, n);
     if (mode <= 2) ShowControls(Section::DelayLeft, n);
@@ -96,7 +103,7 @@ void QuadEditor::ShowEqSection(int n) {
     const ShowingPatch showing(showing_);
     LayoutEq(n);
     const ConfigLayout& layout = LayoutOfPatch(n);
-    const int mode = PatchBank[n].EqMode;
+    const int mode = bank_[n].EqMode;
     if (layout.eq3) {
         Eq3Mode->SetItemIndex(mode);
         ShowControls(Section::Eq3, n);
@@ -111,7 +118,7 @@ void QuadEditor::ShowEqSection(int n) {
 void QuadEditor::ShowMixSection(int n) {
     const ShowingPatch showing(showing_);
     LayoutMix(n);
-    const PatchRecord& p = PatchBank[n];
+    const PatchRecord& p = bank_[n];
     const ConfigLayout& layout = LayoutOf(p.QuadConfig);
     ShowControls(Section::Mix, n);
     if (layout.master) ShowControls(Section::MixMaster, n);
@@ -142,14 +149,14 @@ void QuadEditor::EnableDepthAndSpeed(bool enabled) {
 void QuadEditor::ShowPreampEqMix(int n) {
     const ShowingPatch showing(showing_);
     LayoutPreampEqMix(n);
-    const PatchRecord& p = PatchBank[n];
+    const PatchRecord& p = bank_[n];
     SetBar(MixPreampEq, MixPreampEqVal, BarKind::Inverted, PrePostEq->ItemIndex() == 0 ? p.MixPreEq : p.MixPostEq);
 }
 
 // Sampling leaves the modulation controls as they were.
 void QuadEditor::ShowModSection(int n) {
     const ShowingPatch showing(showing_);
-    const PatchRecord& p = PatchBank[n];
+    const PatchRecord& p = bank_[n];
     const std::optional<int> s = ElementOf(Element::ModSlot);
     if (p.QuadConfig == Config::Sampling || !s) return;
     ModSource->SetText(QString::number(p.ModSource[*s]));

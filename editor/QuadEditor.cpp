@@ -5,11 +5,10 @@
 #include "common/Log.h"
 #include "editor/BoxNumbers.h"
 #include "editor/FormTables.h"
-#include "patch/PatchBank.h"
 
 namespace tw::editor {
 
-QuadEditor::QuadEditor(QWidget* panel) : controls_(panel) { BindEvents(); }
+QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : bank_(bank), controls_(panel) { BindEvents(); }
 
 // Bound once every control exists and holds its first text, so that building
 // the form raises nothing.

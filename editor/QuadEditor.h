@@ -1,8 +1,9 @@
 #pragma once
 // The patch editor on the main window's panel: every editor control, the
 // display of a patch from the bank, the choice of the current patch and the
-// editing handlers. The record is the only store: the current patch is the
-// number in the patch number box, read whenever it is needed.
+// editing handlers. The bank is the only store, changed only through its one
+// path; the current patch is the number in the patch number box, read
+// whenever it is needed.
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/ConfigLayout.h"
 #include "editor/ControlIndex.h"
 #include "forms/Buttons.h"
 #include "forms/ComboBox.h"
@@ -19,9 +21,7 @@
 #include "forms/TrackBar.h"
 #include "forms/UpDown.h"
 
-namespace tw {
-struct PatchRecord;
-}
+#include "patch/BankDocument.h"
 
 namespace tw::editor {
 
@@ -34,7 +34,7 @@ struct ParamAction {
 
 class QuadEditor {
 public:
-    explicit QuadEditor(QWidget* panel);
+    QuadEditor(QWidget* panel, BankDocument& bank);
     QuadEditor(const QuadEditor&) = delete;
     QuadEditor& operator=(const QuadEditor&) = delete;
 
@@ -51,6 +51,8 @@ public:
     void ShowPreampSection(int n);
     void ShowResonatorSection(int n);
     void ShowTap(int n);
+    // The name box's text before any patch is shown.
+    void ShowNoPatchName();
 
     // Puts the modulation target names into their list, once at start-up.
     void FillModTargets();
@@ -94,6 +96,18 @@ private:
     void BindEvents();
     std::vector<ParamAction> ParamActions();
 
+    // The user's edit of patch n: change works on a copy of its record,
+    // which then takes the bank's one path named by the control. Nothing is
+    // stored while the display sets the controls.
+    template <typename Change>
+    void Edit(int n, const QObject* control, Change change) {
+        if (showing_) return;
+        PatchRecord record = bank_[n];
+        change(record);
+        bank_.SetPatch(n, record, ChangeSource::Editor, control->objectName().toStdString());
+    }
+    const ConfigLayout& LayoutOfPatch(int n) const;
+
     // The table-driven controls of a section: bars, radio groups, check boxes.
     void ShowControls(Section section, int n);
     // The array element that the field's number box picks; 0 for a plain
@@ -118,6 +132,7 @@ private:
     void ShowModType(const PatchRecord& patch);
     void EnableDepthAndSpeed(bool enabled);
 
+    BankDocument& bank_;
     const ControlIndex controls_;
     int showing_ = 0;
 

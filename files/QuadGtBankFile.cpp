@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/HexDump.h"
 #include "common/Log.h"
 #include "files/ReadHead.h"
 #include "files/ReplaceFile.h"
@@ -22,8 +23,11 @@ FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
     // never replaces part of a bank.
     if (count < kQuadGtBankBytes) return {"reading QuadGT file ", 0, 0};
     LogLine("Loaded QuadGT");
-    for (int n = 0; n < kBankSize; ++n)
-        DecodePatchImage(bank, static_cast<std::uint8_t>(n), images + n * kPatchImageSize);
+    for (int n = 0; n < kBankSize; ++n) {
+        const std::uint8_t* image = images + n * kPatchImageSize;
+        WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+        DecodePatchImage(bank, static_cast<std::uint8_t>(n), image);
+    }
     return result;
 }
 

@@ -6,19 +6,19 @@
 #include "common/Log.h"
 #include "files/ReadHead.h"
 #include "files/ReplaceFile.h"
-#include "sysex/BankDump.h"
+#include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
 
 namespace tw {
 
-FileResult LoadSysExFile(PatchBankData& bank, const std::string& path) {
+FileResult LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDump& stored) {
     std::uint8_t message[kBankDumpSize];
     std::size_t count = 0;
     FileResult result = ReadHead(path, message, sizeof message, count, "opening SysEx file",
                                  "reading SysEx file ");
     if (!result.Ok()) return result;
     LogLine("Loaded SYSEX");
-    ProcessSysEx(bank, message, count);
+    stored = ProcessSysEx(bank, message, count);
     return result;
 }
 

@@ -5,15 +5,16 @@
 
 #include "files/FileResult.h"
 #include "patch/PatchBank.h"
+#include "sysex/ProcessSysEx.h"
 
 namespace tw {
 
 // Logs "Loaded SYSEX" and hands the file's bytes to the processing of
-// received SysEx, which decodes a bank or one program into bank and shows
-// it. Only as much of the file as the largest message, a bank dump, is read:
-// the processing uses no more. Errors: "opening SysEx file", "reading SysEx
-// file ".
-FileResult LoadSysExFile(PatchBankData& bank, const std::string& path);
+// received SysEx, which decodes a bank or one program into bank; stored says
+// which. Only as much of the file as the largest message, a bank dump, is
+// read: the processing uses no more. Errors: "opening SysEx file", "reading
+// SysEx file ".
+FileResult LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDump& stored);
 
 // Writes bank as one bank dump message (14,708 bytes, each image encoded
 // into a zero-filled buffer and packed) to path without ever destroying the

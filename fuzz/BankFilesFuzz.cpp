@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/HexDump.h"
 #include "files/NativeBankFile.h"
 #include "files/QuadGtBankFile.h"
 #include "files/SysExBankFile.h"
@@ -32,7 +31,6 @@ void WriteFile(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SetHexDumpsEnabled(false);
     if (size == 0) return 0;
     WriteFile(data + 1, size - 1);
     const std::size_t fileSize = size - 1;
@@ -56,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(r.Ok() == (fileSize >= kQuadGtBankBytes));
                 break;
             default:
-                r = LoadSysExFile(bank, FilePath());
+                StoredDump stored;
+                r = LoadSysExFile(bank, FilePath(), stored);
                 FUZZ_CHECK(r.Ok());
                 return true;  // what may change is the processing's own rule, fuzzed apart
         }

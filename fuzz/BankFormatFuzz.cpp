@@ -8,14 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "common/HexDump.h"
 #include "fuzz/FuzzCheck.h"
 #include "tools/bank/BankFormat.h"
 
 using namespace tw;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SetHexDumpsEnabled(false);
     const auto* end = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
     if (!end) return 0;
     const std::string name(reinterpret_cast<const char*>(data), static_cast<std::size_t>(end - data));

@@ -2,14 +2,12 @@
 // stays inside both, and what it produces packs back to the same 7-bit bytes.
 #include <vector>
 
-#include "common/HexDump.h"
 #include "fuzz/FuzzCheck.h"
 #include "sysex/SysExPacking.h"
 
 using namespace tw;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SetHexDumpsEnabled(false);
     if (size == 0) return 0;
     const std::size_t capacity = data[0];
     std::vector<std::uint8_t> source(data + 1, data + size);

@@ -4,14 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "common/HexDump.h"
 #include "fuzz/FuzzCheck.h"
 #include "patch/PatchImage.h"
 
 using namespace tw;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SetHexDumpsEnabled(false);
     if (size < 1 + kPatchImageSize) return 0;
     const std::uint8_t program = data[0];
     std::vector<std::uint8_t> image(data + 1, data + 1 + kPatchImageSize);
@@ -25,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The configuration byte always travels whole.
     FUZZ_CHECK(again[68] == image[68]);
 
-    const int decoded = DecodePatchImage(program, image.data());
+    static PatchBankData bank;
+    const int decoded = DecodePatchImage(bank, program, image.data());
     FUZZ_CHECK(decoded == (program < kBankSize ? 0 : 1));
-    FUZZ_CHECK(EncodePatchImage(program, again.data()) == decoded);
+    FUZZ_CHECK(EncodePatchImage(bank, program, again.data()) == decoded);
     return 0;
 }

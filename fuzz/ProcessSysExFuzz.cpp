@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "common/HexDump.h"
 #include "fuzz/FuzzCheck.h"
 #include "patch/PatchImage.h"
 #include "sysex/ProcessSysEx.h"
@@ -28,7 +27,6 @@ Expect Expected(const std::uint8_t* m, std::size_t n) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static PatchBankData bank = [] {
-        SetHexDumpsEnabled(false);
         PatchBankData b;
         std::memset(&b, 0xA5, sizeof b);
         return b;

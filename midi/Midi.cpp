@@ -10,7 +10,6 @@
 #include "common/Log.h"
 #include "midi/MidiCodes.h"
 #include "midi/MidiDevices.h"
-#include "sysex/ProcessSysEx.h"
 
 namespace tw {
 
@@ -176,9 +175,9 @@ ReceivedData DequeueData() {
     return data;
 }
 
-void ProcessReceived() {
+void ProcessReceived(const ReceivedConsumer& consume) {
     const ReceivedData data = DequeueData();
-    if (data.bytes) ProcessSysEx(data.bytes.get(), data.count);
+    if (data.bytes) consume(data.bytes.get(), data.count);
 }
 
 void ReportFromMidiThread(MidiReport::Kind kind, int code, const char* text) {

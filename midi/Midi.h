@@ -4,6 +4,7 @@
 // received on the window thread, and the message counters. The MIDI thread
 // only counts, copies and queues; everything else runs on the window thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +44,9 @@ struct ReceivedData {
 };
 ReceivedData DequeueData();
 
-// The 100 ms step: the oldest queued entry, if any, to ProcessSysEx.
-void ProcessReceived();
+// The 100 ms step: the oldest queued entry, if any, to consume.
+using ReceivedConsumer = std::function<void(const std::uint8_t* bytes, std::uint32_t count)>;
+void ProcessReceived(const ReceivedConsumer& consume);
 // Shows, in the order they arose, what the MIDI thread reported: its log
 // lines and its errors. The caller makes sure no error window is up.
 void ShowMidiReports();

@@ -5,10 +5,6 @@
 
 namespace tw {
 
-PatchBankData PatchBank;
-
-void InitPatchBank() { InitPatchBank(PatchBank); }
-
 void InitPatchBank(PatchBankData& bank) {
     for (int n = 0; n < kBankSize; ++n) {
         PatchRecord& r = bank[n];

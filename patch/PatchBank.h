@@ -1,5 +1,5 @@
 #pragma once
-// The one bank of 100 patches, mirroring the unit's 100 program memories.
+// A bank of 100 patches, mirroring the unit's 100 program memories.
 #include "patch/PatchRecord.h"
 
 namespace tw {
@@ -14,12 +14,7 @@ struct PatchBankData {
 };
 static_assert(sizeof(PatchBankData) == kBankBytes);
 
-// The bank every part of the program shares, index = program number 0..99.
-extern PatchBankData PatchBank;
-
-// Zero all 100 records of bank (PatchBank unless told) and name them
-// "Patch-00" to "Patch-99".
-void InitPatchBank();
+// Zero all 100 records of bank and name them "Patch-00" to "Patch-99".
 void InitPatchBank(PatchBankData& bank);
 
 }  // namespace tw

@@ -1,6 +1,5 @@
 #include "patch/PatchImage.h"
 
-#include "common/HexDump.h"
 #include "patch/PatchImageLayout.h"
 
 namespace tw {
@@ -67,22 +66,16 @@ void DecodeImage(const std::uint8_t* image, PatchRecord& r) {
     r.Name[kNameChars] = 0;
 }
 
-int EncodePatchImage(std::uint8_t program, std::uint8_t* image) {
+int EncodePatchImage(const PatchBankData& bank, std::uint8_t program, std::uint8_t* image) {
     if (program > kLastProgram) return 1;
-    EncodeImage(PatchBank[program], image);
-    WriteHexDump("patch_outquadgt.txt", image, kPatchImageSize);
+    EncodeImage(bank[program], image);
     return 0;
 }
 
 int DecodePatchImage(PatchBankData& bank, std::uint8_t program, const std::uint8_t* image) {
     if (program > kLastProgram) return 1;
-    WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
     DecodeImage(image, bank[program]);
     return 0;
-}
-
-int DecodePatchImage(std::uint8_t program, const std::uint8_t* image) {
-    return DecodePatchImage(PatchBank, program, image);
 }
 
 }  // namespace tw

@@ -20,15 +20,12 @@ void EncodeImage(const PatchRecord& record, std::uint8_t* image);
 // keeps its value.
 void DecodeImage(const std::uint8_t* image, PatchRecord& record);
 
-// Builds the image of PatchBank[program] into image (128 bytes). Returns 1,
-// touching nothing, when program is above 99; otherwise dumps the image to
-// "patch_outquadgt.txt" and returns 0.
-int EncodePatchImage(std::uint8_t program, std::uint8_t* image);
+// Builds the image of bank[program] into image (128 bytes). Returns 1,
+// touching nothing, when program is above 99; otherwise 0.
+int EncodePatchImage(const PatchBankData& bank, std::uint8_t program, std::uint8_t* image);
 
-// Dumps image (128 bytes) to "patch_inquadgt.txt" and stores it into
-// bank[program] (PatchBank unless told). Returns 1, touching nothing, when
-// program is above 99; otherwise 0.
-int DecodePatchImage(std::uint8_t program, const std::uint8_t* image);
+// Stores image (128 bytes) into bank[program]. Returns 1, touching nothing,
+// when program is above 99; otherwise 0.
 int DecodePatchImage(PatchBankData& bank, std::uint8_t program, const std::uint8_t* image);
 
 // 16-bit values in image bytes, unsigned.

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a file of the core (the folders shared by the editor, the
 # command-line tools and the window-free tests) includes a window header or
-# names a Qt library: the core must build and run without a display.
+# names a Qt library: the core must build and run without a display. Inside
+# the core, includes run one way: the codec (common, patch, sysex, files)
+# reaches no MIDI code, patch reaches none of sysex and files, and common
+# none of the others.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+# The tree to check: the project, unless told (the check's own test plants faults).
+cd "${1:-$(dirname "$0")/..}"
 core=(common patch sysex midi files)
 present=()
 for d in "${core[@]}"; do [[ -d $d ]] && present+=("$d"); done
@@ -16,4 +20,24 @@ if [[ -n $found ]]; then
     echo "$found"
     exit 1
 fi
-echo "The core (${present[*]}) includes and links nothing of the windows."
+
+# folder: the core folders its sources must not include
+rules=("common:patch|sysex|midi|files" "patch:sysex|midi|files" "sysex:midi|files" "files:midi")
+status=0
+for rule in "${rules[@]}"; do
+    folder=${rule%%:*} banned=${rule#*:}
+    [[ -d $folder ]] || continue
+    wrong=$(grep -rnE "#include *\"($banned)/" "$folder" --include='*.h' --include='*.cpp' | grep -v '/tests/')
+    if [[ -n $wrong ]]; then
+        echo "$folder reaches into $banned:"
+        echo "$wrong"
+        status=1
+    fi
+done
+# Only the MIDI library links RtMidi.
+if grep -rnE 'RTMIDI|rtmidi' common patch sysex files --include=CMakeLists.txt; then
+    echo "The codec links a MIDI library"
+    status=1
+fi
+((status)) && exit 1
+echo "The core (${present[*]}) includes and links nothing of the windows; its layers include one way."

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Display.h"
+#include "common/HexDump.h"
 #include "common/Log.h"
 #include "patch/PatchImage.h"
 #include "sysex/SysEx.h"
@@ -16,39 +16,39 @@ namespace {
 void StoreProgram(PatchBankData& bank, std::uint8_t program, const std::uint8_t* data,
                   std::size_t dataCount) {
     std::uint8_t image[kPatchImageSize] = {};
+    WriteHexDump("patch_in_sysex.txt", data, dataCount);
     DecodeFromSysEx(data, dataCount, image, kPatchImageSize);
+    WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
     DecodePatchImage(bank, program, image);
 }
 
-void LogTooShort(const char* kind, std::size_t count) {
+StoredDump LogTooShort(const char* kind, std::size_t count) {
     LogLine("RX: " + std::string(kind) + " too short, dropped, bytes: " + std::to_string(count));
+    return {};
 }
 
 }  // namespace
 
-void ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::size_t count) {
-    if (!message) return;
+StoredDump ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::size_t count) {
+    if (!message) return {};
     LogLine("Sysex Process");
-    if (count < kDumpHeaderSize) {
-        LogTooShort("Sysex message", count);
-        return;
-    }
+    if (count < kDumpHeaderSize) return LogTooShort("Sysex message", count);
     if (message[0] != SOX) {
         LogLine("No Sysex start\n");
-        return;
+        return {};
     }
     if (message[1] != ALESIS_ID[0] || message[2] != ALESIS_ID[1] || message[3] != ALESIS_ID[2]) {
         LogLine("Not for Alesis\n");
-        return;
+        return {};
     }
     if (message[4] != MODEL_QUADGT && message[4] != MODEL_QUADRAVERB) {
         LogLine("Not for Alesis Quad/QuadGT\n");
-        return;
+        return {};
     }
     const std::uint8_t opcode = message[5];
     const std::uint8_t program = message[6];
     LogLine("Sysex Code: " + std::to_string(opcode) + "   Prog: " + std::to_string(program));
-    if (opcode != OP_DATA_DUMP) return;
+    if (opcode != OP_DATA_DUMP) return {};
 
     const std::size_t d = count - kDumpHeaderSize;  // the data bytes and the closing byte
     const std::uint8_t* data = message + kDumpHeaderSize;
@@ -57,20 +57,17 @@ void ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::size_t 
         // The last byte of the message (EOX) is never part of the data.
         if (d < kPackedImageSize + 1) return LogTooShort("Sysex quad patch", count);
         StoreProgram(bank, program, data, d - 1);
-        ShowPatch(program);
-    } else if (program > PROG_EDIT_BUFFER) {
+        return {StoredDump::Kind::Program, program};
+    }
+    if (program > PROG_EDIT_BUFFER) {
         LogLine("RX: Sysex bank, bytes: " + std::to_string(d));
         if (d < kBankSize * kPackedImageSize) return LogTooShort("Sysex bank", count);
         for (std::uint8_t i = 0; i < kBankSize; ++i)
             StoreProgram(bank, i, data + i * kPackedImageSize, kPackedImageSize);
-        ShowPatch(0);
-    } else {
-        LogLine("Data Dump Program: " + std::to_string(program) + "   Bytes: " + std::to_string(d));
+        return {StoredDump::Kind::Bank, -1};
     }
-}
-
-void ProcessSysEx(const std::uint8_t* message, std::size_t count) {
-    ProcessSysEx(PatchBank, message, count);
+    LogLine("Data Dump Program: " + std::to_string(program) + "   Bytes: " + std::to_string(d));
+    return {};
 }
 
 }  // namespace tw

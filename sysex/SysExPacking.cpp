@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/HexDump.h"
 #include "common/Log.h"
 
 namespace tw {
@@ -34,7 +33,6 @@ std::size_t EncodeToSysEx(const std::uint8_t* src, std::size_t srcLen, std::uint
             s = at(base + k - 1) << (7 - k) | at(base + k) >> (k + 1);
         dst[j] = static_cast<std::uint8_t>(s & 0x7F);
     }
-    WriteHexDump("patch_out_sysex.txt", dst, total);
     // Any non-empty source yields at least two bytes; an empty one, none to show.
     static constexpr char kOk[] = "Encode to SYSEX: OK ";
     char line[sizeof kOk + 8] = {};
@@ -47,7 +45,6 @@ std::size_t EncodeToSysEx(const std::uint8_t* src, std::size_t srcLen, std::uint
 
 std::size_t DecodeFromSysEx(const std::uint8_t* src, std::size_t srcLen, std::uint8_t* dst,
                             std::size_t capacity) {
-    WriteHexDump("patch_in_sysex.txt", src, srcLen);
     std::size_t produced = 0;
     unsigned previous = 0;
     for (std::size_t j = 0; j < srcLen && produced < capacity; ++j) {

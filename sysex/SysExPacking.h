@@ -13,15 +13,13 @@ inline constexpr std::size_t kPackedImageSize = 147;
 // Number of SysEx bytes for n 8-bit bytes: ceil(8n / 7).
 constexpr std::size_t PackedSize(std::size_t n) { return (8 * n + 6) / 7; }
 
-// Packs srcLen bytes into dst. When they fit in capacity: dumps them to
-// "patch_out_sysex.txt", logs "Encode to SYSEX: OK" with the last two bytes,
-// and returns their number. Otherwise logs the overflow, writes no dump and
-// returns 0, leaving the bytes stored so far in dst.
+// Packs srcLen bytes into dst. When they fit in capacity: logs "Encode to
+// SYSEX: OK" with the last two bytes and returns their number. Otherwise logs
+// the overflow and returns 0, leaving the bytes stored so far in dst.
 std::size_t EncodeToSysEx(const std::uint8_t* src, std::size_t srcLen, std::uint8_t* dst,
                           std::size_t capacity);
 
-// Dumps the srcLen SysEx bytes to "patch_in_sysex.txt", then unpacks them
-// into dst (the first source byte starts a group of 8) until dst holds
+// Unpacks the srcLen SysEx bytes into dst (the first source byte starts a group of 8) until dst holds
 // capacity bytes or the source ends. Returns the number of bytes produced.
 std::size_t DecodeFromSysEx(const std::uint8_t* src, std::size_t srcLen, std::uint8_t* dst,
                             std::size_t capacity);

@@ -1,6 +1,6 @@
 #pragma once
-// Test doubles for the core's two outlets: the log and the display. Each
-// installs itself for its lifetime and records what the core asked of it.
+// Test doubles for the core's two outlets: the log and the error display.
+// Each installs itself for its lifetime and records what the core asked of it.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,9 +23,7 @@ class RecordingDisplay : public Display {
 public:
     RecordingDisplay() { SetDisplay(this); }
     ~RecordingDisplay() override { SetDisplay(nullptr); }
-    std::vector<int> shown;
     std::vector<std::pair<int, std::string>> errors;
-    void ShowPatch(int n) override { shown.push_back(n); }
     void ShowError(int code, std::string_view text) override { errors.emplace_back(code, text); }
 };
 

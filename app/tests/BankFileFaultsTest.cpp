@@ -23,6 +23,7 @@
 
 #include "app/Error.h"
 #include "app/Main.h"
+#include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "files/tests/BankImages.h"
 #include "files/tests/FileConditions.h"
@@ -32,7 +33,6 @@
 
 namespace fs = std::filesystem;
 using namespace tw::testing;
-using tw::PatchBank;
 using tw::PatchBankData;
 
 namespace {
@@ -120,15 +120,15 @@ protected:
         fs::create_directories(folder);
         fs::permissions(TestWorkDir(), fs::perms(0755));
         // A bank every byte of which differs from a loaded one, patch 5 shown.
-        tw::InitPatchBank();
+        tw::InitPatchBank(Records());
         MainForm->Editor->FillModTargets();
         MainForm->show();
         MainForm->activateWindow();
-        FillBank(PatchBank, 7);
+        FillBank(Records(), 7);
         for (int n : {0, 5}) MainForm->Editor->ShowPatch(n);
         Rename(0, "Before-00");
         Rename(5, "Before-05");
-        before = BankBytes(PatchBank);
+        before = BankBytes(Records());
         nameShown = PatchName();
     }
     void TearDown() override {
@@ -142,8 +142,8 @@ protected:
     // In the bank only, so that the name box tells whether the patch has
     // been shown again since.
     static void Rename(int n, const char* name) {
-        std::memset(PatchBank[n].Name, 0, sizeof PatchBank[n].Name);
-        std::strcpy(reinterpret_cast<char*>(PatchBank[n].Name), name);
+        std::memset(Records()[n].Name, 0, sizeof Records()[n].Name);
+        std::strcpy(reinterpret_cast<char*>(Records()[n].Name), name);
     }
 
     static tw::forms::Button* ButtonOf(Load load) {
@@ -185,7 +185,7 @@ protected:
 
     // The bank and the window as they were: the load stopped at the open.
     void ExpectNothingChanged() {
-        EXPECT_EQ(BankBytes(PatchBank), before);
+        EXPECT_EQ(BankBytes(Records()), before);
         EXPECT_EQ(PatchNumber(), "5");
         EXPECT_EQ(PatchName(), nameShown);
     }
@@ -261,7 +261,7 @@ TEST_P(LoadTest, AFileOfSixHundredMegabytesLoadsFromItsStart) {
     Run(GetParam(), file);
     EXPECT_LT(BytesRead() - readBefore, 16L * 1024 * 1024) << "bytes read during the load";
     EXPECT_EQ(errorShown, "");
-    for (int n : {0, 5, 99}) EXPECT_EQ(Name(PatchBank[n]), ImageName(n));
+    for (int n : {0, 5, 99}) EXPECT_EQ(Name(Records()[n]), ImageName(n));
 }
 
 // Another thread cuts the file in half and writes the rest back, again and
@@ -273,7 +273,7 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
     const std::vector<std::uint8_t> good = GoodFile(load);
     WriteBytes(file, good);
     std::vector<std::string> oldNames;
-    for (const tw::PatchRecord& r : PatchBank.records) oldNames.push_back(Name(r));
+    for (const tw::PatchRecord& r : Records().records) oldNames.push_back(Name(r));
     std::vector<std::string> newNames;
     for (int n = 0; n < 100; ++n) newNames.push_back(ImageName(n));
     const std::string shortRead = std::string("Error [0] reading ") + Info(load).what + " ";
@@ -289,14 +289,14 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
     });
     int refused = 0;  // how often the race was met, for the test's report
     for (int i = 0; i < 12; ++i) {
-        std::memcpy(&PatchBank, before.data(), before.size());
+        std::memcpy(&Records(), before.data(), before.size());
         Run(load, file);
         std::vector<std::string> names;
-        for (const tw::PatchRecord& r : PatchBank.records) names.push_back(Name(r));
+        for (const tw::PatchRecord& r : Records().records) names.push_back(Name(r));
         if (names == newNames) {
             EXPECT_EQ(errorShown, "") << "load " << i;
             if (load == Load::Bank) {
-                EXPECT_EQ(BankBytes(PatchBank), good) << "load " << i;
+                EXPECT_EQ(BankBytes(Records()), good) << "load " << i;
             }
         } else {
             EXPECT_EQ(names, oldNames) << "load " << i;

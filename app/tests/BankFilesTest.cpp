@@ -14,6 +14,7 @@
 #include "app/Debug.h"
 #include "app/Error.h"
 #include "app/Main.h"
+#include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "files/tests/BankImages.h"
 #include "files/tests/FileConditions.h"
@@ -23,7 +24,6 @@
 
 namespace fs = std::filesystem;
 using namespace tw::testing;
-using tw::PatchBank;
 using tw::PatchBankData;
 
 namespace {
@@ -42,7 +42,7 @@ protected:
         AppFixture::SetUp();
         fs::create_directories(folder);
         // The bank and the window as start-up leaves them, patch 5 selected.
-        tw::InitPatchBank();
+        tw::InitPatchBank(Records());
         MainForm->Editor->FillModTargets();
         MainForm->show();
         MainForm->activateWindow();
@@ -104,41 +104,41 @@ protected:
     // Renames a patch in the bank only, so that the name box tells whether
     // the patch has been shown again since.
     static void RenameInBank(int n, const char* name) {
-        std::memset(PatchBank[n].Name, 0, sizeof PatchBank[n].Name);
-        std::strcpy(reinterpret_cast<char*>(PatchBank[n].Name), name);
+        std::memset(Records()[n].Name, 0, sizeof Records()[n].Name);
+        std::strcpy(reinterpret_cast<char*>(Records()[n].Name), name);
     }
 };
 
 TEST_F(BankFilesTest, SaveThenLoadGivesBackEveryByte) {
-    FillBank(PatchBank, 1);
+    FillBank(Records(), 1);
     RenameInBank(5, "Saved-05");
     ShowEach({5});
-    const std::vector<std::uint8_t> saved = BankBytes(PatchBank);
+    const std::vector<std::uint8_t> saved = BankBytes(Records());
     Run(Command::BankSave, folder / "live.tnw");
     EXPECT_EQ(dialogTitle, "Sysex File To Open");
     EXPECT_EQ(errorShown, "");
     EXPECT_EQ(ReadBytes(folder / "live.tnw"), saved);
 
-    tw::InitPatchBank();
+    tw::InitPatchBank(Records());
     Run(Command::BankLoad, folder / "live.tnw");
     EXPECT_EQ(errorShown, "");
-    EXPECT_EQ(BankBytes(PatchBank), saved);
+    EXPECT_EQ(BankBytes(Records()), saved);
     EXPECT_EQ(PatchNumber(), "5");
     EXPECT_EQ(PatchName(), "Saved-05");
 }
 
 TEST_F(BankFilesTest, ALongerBankFileLoadsFromItsFirst20800Bytes) {
-    FillBank(PatchBank, 2);
+    FillBank(Records(), 2);
     RenameInBank(5, "Long-05");
     ShowEach({5});
-    const PatchBankData filled = PatchBank;
+    const PatchBankData filled = Records();
     std::vector<std::uint8_t> bytes = BankBytes(filled);
     bytes.push_back(0x99);
     WriteBytes(folder / "long.tnw", bytes);
-    tw::InitPatchBank();
+    tw::InitPatchBank(Records());
     Run(Command::BankLoad, folder / "long.tnw");
     EXPECT_EQ(errorShown, "");
-    EXPECT_EQ(BankBytes(PatchBank), BankBytes(filled));
+    EXPECT_EQ(BankBytes(Records()), BankBytes(filled));
     EXPECT_EQ(PatchName(), "Long-05");
 }
 
@@ -158,15 +158,15 @@ class FailedLoadTest : public BankFilesTest, public ::testing::WithParamInterfac
 TEST_P(FailedLoadTest, ReportsLeavesTheBankAndShowsAsTheCommandDoes) {
     const FailedLoadCase& c = GetParam();
     if (c.exists) WriteBytes(folder / c.file, std::vector<std::uint8_t>(c.size, 0x01));
-    FillBank(PatchBank, 3);
+    FillBank(Records(), 3);
     ShowEach({0, 5});
     RenameInBank(0, "Before-00");
     RenameInBank(5, "Before-05");
-    const std::vector<std::uint8_t> before = BankBytes(PatchBank);
+    const std::vector<std::uint8_t> before = BankBytes(Records());
     const QString nameShown = PatchName();
     Run(c.command, folder / c.file);
     EXPECT_EQ(errorShown, c.error);
-    EXPECT_EQ(BankBytes(PatchBank), before);
+    EXPECT_EQ(BankBytes(Records()), before);
     EXPECT_EQ(PatchNumber(), c.patchAfter);
     EXPECT_EQ(PatchName(), c.shownAgain ? QString("Before-%1").arg(QString(c.patchAfter).rightJustified(2, '0')) : nameShown);
 }
@@ -192,15 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BankFilesTest, CancellingAnyCommandChangesNothing) {
-    FillBank(PatchBank, 4);
-    const std::vector<std::uint8_t> before = BankBytes(PatchBank);
+    FillBank(Records(), 4);
+    const std::vector<std::uint8_t> before = BankBytes(Records());
     const QStringList log = Log();
     for (Command c : {Command::BankSave, Command::BankLoad, Command::SysexBankLoad, Command::QuadGtBankLoad}) {
         ModalDriver user([](QWidget* modal) { modal->close(); });
         QTest::mouseClick(ButtonOf(c), Qt::LeftButton);
         EXPECT_TRUE(user.Done());
     }
-    EXPECT_EQ(BankBytes(PatchBank), before);
+    EXPECT_EQ(BankBytes(Records()), before);
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(PatchNumber(), "5");
     EXPECT_TRUE(fs::is_empty(folder));
@@ -238,7 +238,7 @@ TEST_F(BankFilesTest, SysexBankLoadOfABankDumpFillsTheBankAndShowsPatch0) {
     const qsizetype logged = Log().size();
     Run(Command::SysexBankLoad, folder / "bank.ssx");
     EXPECT_EQ(errorShown, "");
-    for (int n : {0, 42, 99}) EXPECT_EQ(NameOf(PatchBank[n]), "Image-" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+    for (int n : {0, 42, 99}) EXPECT_EQ(NameOf(Records()[n]), "Image-" + std::string(n < 10 ? "0" : "") + std::to_string(n));
     EXPECT_EQ(PatchNumber(), "0");
     EXPECT_EQ(PatchName(), "Image-00");
     const QStringList lines = Log().mid(logged);
@@ -253,10 +253,10 @@ TEST_F(BankFilesTest, SysexBankLoadOfOneProgramReplacesAndShowsOnlyIt) {
     dump.insert(dump.end(), packed.begin(), packed.end());
     dump.push_back(0xF7);
     WriteBytes(folder / "one.ssx", dump);
-    PatchBankData before = PatchBank;
+    PatchBankData before = Records();
     Run(Command::SysexBankLoad, folder / "one.ssx");
-    EXPECT_EQ(NameOf(PatchBank[37]), "Image-37");
-    for (int n : {0, 36, 38, 99}) EXPECT_EQ(std::memcmp(&PatchBank[n], &before[n], sizeof before[n]), 0) << n;
+    EXPECT_EQ(NameOf(Records()[37]), "Image-37");
+    for (int n : {0, 36, 38, 99}) EXPECT_EQ(std::memcmp(&Records()[n], &before[n], sizeof before[n]), 0) << n;
     EXPECT_EQ(PatchNumber(), "37");
     EXPECT_EQ(PatchName(), "Image-37");
 }
@@ -265,21 +265,23 @@ TEST_F(BankFilesTest, QuadGtBankLoadFillsTheBankShowsPatch0AndDumpsTheLastImage)
     std::vector<std::uint8_t> images = TestImages();
     images.push_back(0x55);  // a longer file loads from its first 12,800 bytes
     WriteBytes(folder / "bank.bnk", images);
+    setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+    StartupCancellingTheDeviceDialog();
+    unsetenv("XDG_STATE_HOME");
     const qsizetype logged = Log().size();
     Run(Command::QuadGtBankLoad, folder / "bank.bnk");
     EXPECT_EQ(errorShown, "");
-    EXPECT_EQ(NameOf(PatchBank[99]), "Image-99");
+    EXPECT_EQ(NameOf(Records()[99]), "Image-99");
     EXPECT_EQ(PatchNumber(), "0");
     EXPECT_EQ(PatchName(), "Image-00");
     EXPECT_TRUE(Log().mid(logged).contains("Loaded QuadGT"));
-    // The chosen file's folder became the current one, where dumps go.
-    std::string hex;
-    char pair[4];
-    for (std::uint8_t b : TestImage(99)) {
-        std::snprintf(pair, sizeof pair, "%2.2X ", b);
-        hex += pair;
-    }
-    EXPECT_EQ(ReadText(folder / "patch_inquadgt.txt"), hex);
+    // The dumps go into the state folder, never beside the file nor into the
+    // current directory (which the file dialog moved to the file's folder).
+    const std::vector<std::uint8_t> last = TestImage(99);
+    EXPECT_EQ(ReadText(folder / "state" / "tonewright" / "patch_inquadgt.txt"), tw::testing::HexText(last.data(), last.size()));
+    EXPECT_TRUE(Log().contains(QString::fromStdString("Hex dumps in " + (folder / "state" / "tonewright").string())));
+    for (const std::filesystem::path& place : {folder, std::filesystem::current_path()})
+        EXPECT_FALSE(std::filesystem::exists(place / "patch_inquadgt.txt")) << place;
 }
 
 TEST_F(BankFilesTest, TheToolsSysExDumpLoadsAsTheToolsNativeBank) {
@@ -291,10 +293,10 @@ TEST_F(BankFilesTest, TheToolsSysExDumpLoadsAsTheToolsNativeBank) {
                                     (folder / out).string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
-    tw::InitPatchBank();  // the bank as after start-up
+    tw::InitPatchBank(Records());  // the bank as after start-up
     Run(Command::SysexBankLoad, folder / "tool.ssx");
     EXPECT_EQ(errorShown, "");
-    const std::vector<std::uint8_t> tool = ReadBytes(folder / "tool.tnw"), editor = BankBytes(PatchBank);
+    const std::vector<std::uint8_t> tool = ReadBytes(folder / "tool.tnw"), editor = BankBytes(Records());
     ASSERT_EQ(tool.size(), editor.size());
     const auto differ = std::mismatch(tool.begin(), tool.end(), editor.begin());
     EXPECT_TRUE(differ.first == tool.end()) << "record " << (differ.first - tool.begin()) / 208 << " byte "

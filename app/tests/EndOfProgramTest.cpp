@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/Main.h"
+#include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "forms/Application.h"
 #include "patch/PatchBank.h"
@@ -31,9 +32,9 @@ class EndOfProgramTest : public AppFixture, public ::testing::WithParamInterface
 
 TEST_P(EndOfProgramTest, NoHandlerRunsWhileTheWindowsGo) {
     const EndCase& c = GetParam();
-    tw::InitPatchBank();
-    tw::PatchBank[5].QuadConfig = static_cast<std::uint8_t>(c.config);
-    tw::PatchBank[5].DelayMode = static_cast<std::uint8_t>(c.delayMode);
+    tw::InitPatchBank(Records());
+    Records()[5].QuadConfig = static_cast<std::uint8_t>(c.config);
+    Records()[5].DelayMode = static_cast<std::uint8_t>(c.delayMode);
     tw::editor::QuadEditor& editor = *MainForm->Editor;
     editor.ShowPatch(5);
     MainForm->Show();

@@ -9,28 +9,39 @@
 namespace tw {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::uint8_t kBytes[] = {0x00, 0x0F, 0xA5, 0xFF};
 
-TEST(HexDump, CreatesTheFileWithTwoDigitsAndABlankPerByte) {
-    std::filesystem::remove("dump.txt");
+class HexDump : public ::testing::Test {
+protected:
+    const fs::path folder = fs::current_path() / "state" / "tonewright";
+    void SetUp() override { SetHexDumpFolder(folder); }
+    void TearDown() override { SetHexDumpFolder({}); }
+};
+
+TEST_F(HexDump, CreatesTheFolderAndTheFileWithTwoDigitsAndABlankPerByte) {
+    fs::remove_all("state");
     WriteHexDump("dump.txt", kBytes, 4);
-    EXPECT_EQ(testing::ReadText("dump.txt"), "00 0F A5 FF ");
+    EXPECT_EQ(testing::ReadText(folder / "dump.txt"), "00 0F A5 FF ");
+    EXPECT_FALSE(fs::exists("dump.txt"));
 }
 
-TEST(HexDump, ReplacesALongerFileEntirely) {
-    std::ofstream("dump.txt") << std::string(1000, 'x');
+TEST_F(HexDump, ReplacesALongerFileEntirely) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "dump.txt") << std::string(1000, 'x');
     WriteHexDump("dump.txt", kBytes, 2);
-    EXPECT_EQ(testing::ReadText("dump.txt"), "00 0F ");
+    EXPECT_EQ(testing::ReadText(folder / "dump.txt"), "00 0F ");
     WriteHexDump("dump.txt", kBytes, 0);
-    EXPECT_EQ(std::filesystem::file_size("dump.txt"), 0u);
+    EXPECT_EQ(fs::file_size(folder / "dump.txt"), 0u);
 }
 
-TEST(HexDump, SwitchedOffWritesNothing) {
-    std::filesystem::remove("dump.txt");
-    SetHexDumpsEnabled(false);
+TEST_F(HexDump, WithoutAFolderWritesNothing) {
+    fs::remove_all("state");
+    SetHexDumpFolder({});
     WriteHexDump("dump.txt", kBytes, 4);
-    SetHexDumpsEnabled(true);
-    EXPECT_FALSE(std::filesystem::exists("dump.txt"));
+    EXPECT_FALSE(fs::exists("dump.txt"));
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 }  // namespace

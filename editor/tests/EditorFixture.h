@@ -12,7 +12,8 @@
 
 #include "common/Log.h"
 #include "editor/QuadEditor.h"
-#include "patch/PatchBank.h"
+#include "patch/BankDocument.h"
+#include "testing/BankBackdoor.h"
 #include "testing/QtApp.h"
 
 class LogCapture : public tw::LogSink {
@@ -32,11 +33,14 @@ class EditorFixture : public ::testing::Test {
 protected:
     QApplication& app = tw::testing::EnsureQtApp();
     std::unique_ptr<QWidget> panel = MakePanel();
-    tw::editor::QuadEditor editor{panel.get()};
+    tw::BankDocument bank;
+    // The records as the unit or a file left them, set up without telling
+    // the document's listeners.
+    tw::PatchBankData& PatchBank = tw::BankBackdoor::Records(bank);
+    tw::editor::QuadEditor editor{panel.get(), bank};
     LogCapture log;
 
     void SetUp() override {
-        tw::InitPatchBank();
         editor.FillModTargets();
         tw::SetLogSink(&log);
     }

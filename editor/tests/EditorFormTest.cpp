@@ -100,8 +100,8 @@ TEST_F(EditorFormTest, UnboundControlsAreDisabledWithTheirHint) {
 TEST_F(EditorFormTest, EveryRadioItemIsFullyVisible) {
     panel->show();
     for (int config = 0; config < 8; ++config) {
-        tw::PatchBank[0].QuadConfig = static_cast<std::uint8_t>(config);
-        tw::PatchBank[0].EqMode = 1;
+        PatchBank[0].QuadConfig = static_cast<std::uint8_t>(config);
+        PatchBank[0].EqMode = 1;
         editor.ShowPatch(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (const RadioGroupDescriptor& row : RadioGroups()) {

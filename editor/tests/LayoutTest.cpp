@@ -7,7 +7,6 @@
 #include "editor/tests/UserActions.h"
 
 using namespace tw::editor;
-using tw::PatchBank;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "editor/tests/UserActions.h"
 
 using namespace tw::editor;
-using tw::PatchBank;
 using tw::PatchRecord;
 
 namespace {

@@ -15,7 +15,6 @@
 
 using namespace tw::editor;
 namespace forms = tw::forms;
-using tw::PatchBank;
 using tw::PatchRecord;
 
 namespace {

@@ -8,7 +8,6 @@
 #include "editor/tests/EditorFixture.h"
 #include "editor/tests/UserActions.h"
 
-using tw::PatchBank;
 using tw::PatchRecord;
 
 namespace {
@@ -18,7 +17,7 @@ using RandomBankTest = EditorFixture;
 // Random bytes in every field. The fields that steer the display are drawn
 // again so that every configuration and mode is met often, beside values
 // beyond their lists.
-void FillRandomBank(std::mt19937& random) {
+void FillRandomBank(tw::PatchBankData& PatchBank, std::mt19937& random) {
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> percent(0, 99);
     auto mostly = [&](int last) { return static_cast<std::uint8_t>(percent(random) < 85 ? byte(random) % (last + 1) : byte(random)); };
@@ -55,7 +54,7 @@ PatchRecord ExpectedAfterShowing(PatchRecord p, int shownConfig, const QString& 
 TEST_F(RandomBankTest, ShowingEveryPatchChangesOnlyWhatTheDisplayChangesOnPurpose) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
-        FillRandomBank(random);
+        FillRandomBank(PatchBank, random);
         std::vector<PatchRecord> expected;
         for (int n = 0; n < tw::kBankSize; ++n) {
             expected.push_back(

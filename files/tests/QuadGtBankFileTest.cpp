@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/HexDump.h"
 #include "files/QuadGtBankFile.h"
 #include "files/tests/BankImages.h"
 #include "files/tests/FileConditions.h"
@@ -25,8 +26,13 @@ protected:
     fs::path file = TestWorkDir() / "bank.bnk";
     PatchBankData bank;
     CapturingLog log;
-    void SetUp() override { InitPatchBank(bank); }
+    // The dumps in the working directory, where the checks read them.
+    void SetUp() override {
+        InitPatchBank(bank);
+        SetHexDumpFolder(fs::current_path());
+    }
     void TearDown() override {
+        SetHexDumpFolder({});
         fs::remove(file);
         fs::remove("patch_inquadgt.txt");
     }

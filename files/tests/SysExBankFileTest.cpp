@@ -27,7 +27,7 @@ protected:
     fs::path file = TestWorkDir() / "bank.ssx";
     PatchBankData bank;
     CapturingLog log;
-    RecordingDisplay display;
+    StoredDump stored;
     void SetUp() override { InitPatchBank(bank); }
     void TearDown() override { fs::remove(file); }
 
@@ -44,7 +44,7 @@ TEST_F(SysExBankFileTest, ABankDumpFillsAllHundredEntriesAndShowsPatch0) {
     WriteBytes(file, dump);
     log.lines.clear();  // packing the test's images logs too
     PatchBankData initial = bank;
-    const FileResult r = LoadSysExFile(bank, file.string());
+    const FileResult r = LoadSysExFile(bank, file.string(), stored);
     EXPECT_TRUE(r.Ok()) << r.error;
     for (int n = 0; n < 100; ++n) {
         const PatchRecord expected = Decoded(initial[n], n);
@@ -55,7 +55,7 @@ TEST_F(SysExBankFileTest, ABankDumpFillsAllHundredEntriesAndShowsPatch0) {
     EXPECT_EQ(log.lines[0], "Loaded SYSEX");
     EXPECT_EQ(log.lines[1], "Sysex Process");
     EXPECT_EQ(log.lines[2], "Sysex Code: 2   Prog: 101");
-    EXPECT_EQ(display.shown, std::vector<int>{0});
+    EXPECT_EQ(stored, (StoredDump{StoredDump::Kind::Bank, -1}));
 }
 
 TEST_F(SysExBankFileTest, ASingleProgramReplacesOnlyItsEntryAndShowsIt) {
@@ -65,13 +65,13 @@ TEST_F(SysExBankFileTest, ASingleProgramReplacesOnlyItsEntryAndShowsIt) {
     dump.push_back(0xF7);
     WriteBytes(file, dump);
     PatchBankData initial = bank;
-    EXPECT_TRUE(LoadSysExFile(bank, file.string()).Ok());
+    EXPECT_TRUE(LoadSysExFile(bank, file.string(), stored).Ok());
     for (int n = 0; n < 100; ++n) {
         const PatchRecord expected = n == 37 ? Decoded(initial[n], n) : initial[n];
         EXPECT_EQ(std::memcmp(&bank[n], &expected, sizeof expected), 0) << n;
     }
     EXPECT_EQ(NameOf(bank[37]), "Image-37");
-    EXPECT_EQ(display.shown, std::vector<int>{37});
+    EXPECT_EQ(stored, (StoredDump{StoredDump::Kind::Program, 37}));
 }
 
 struct UndecodedCase {
@@ -88,10 +88,10 @@ TEST_P(UndecodedSysExTest, IsLoggedAfterLoadedAndChangesNothing) {
     PatchBankData before;
     FillBank(before, 6);
     bank = before;
-    EXPECT_TRUE(LoadSysExFile(bank, file.string()).Ok());
+    EXPECT_TRUE(LoadSysExFile(bank, file.string(), stored).Ok());
     EXPECT_EQ(log.lines, GetParam().log);
     EXPECT_EQ(BankBytes(bank), BankBytes(before));
-    EXPECT_TRUE(display.shown.empty());
+    EXPECT_EQ(stored, StoredDump{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,14 +115,14 @@ TEST_F(SysExBankFileTest, AFileOfHundredsOfMegabytesReadsOnlyTheDump) {
     WriteBytes(file, BankDump());
     log.lines.clear();
     ASSERT_EQ(truncate(file.c_str(), 600L * 1024 * 1024), 0);  // sparse: costs no disk
-    EXPECT_TRUE(LoadSysExFile(bank, file.string()).Ok());
+    EXPECT_TRUE(LoadSysExFile(bank, file.string(), stored).Ok());
     EXPECT_EQ(NameOf(bank[99]), "Image-99");
-    EXPECT_EQ(display.shown, std::vector<int>{0});
+    EXPECT_EQ(stored, (StoredDump{StoredDump::Kind::Bank, -1}));
 }
 
 TEST_F(SysExBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
     log.lines.clear();
-    const FileResult r = LoadSysExFile(bank, (TestWorkDir() / "missing.ssx").string());
+    const FileResult r = LoadSysExFile(bank, (TestWorkDir() / "missing.ssx").string(), stored);
     EXPECT_STREQ(r.error, "opening SysEx file");
     EXPECT_EQ(r.code, ENOENT);
     EXPECT_FALSE(r.opened);

@@ -14,7 +14,8 @@
 #include "midi/MidiDevices.h"
 #include "midi/tests/FakeMidiBackend.h"
 #include "patch/PatchImage.h"
-#include "sysex/SysExPacking.h"
+#include "sysex/ProcessSysEx.h"
+#include "sysex/Messages.h"
 #include "testing/Capture.h"
 
 namespace tw {
@@ -27,16 +28,10 @@ using Lines = std::vector<std::string>;
 Bytes ProgramDump(int program) {
     PatchRecord record{};
     std::snprintf(reinterpret_cast<char*>(record.Name), sizeof record.Name, "Sent %02d", program);
-    std::uint8_t image[kPatchImageSize] = {};
-    EncodeImage(record, image);
-    Bytes message{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, static_cast<std::uint8_t>(program)};
-    message.resize(message.size() + kPackedImageSize);
-    EncodeToSysEx(image, kPatchImageSize, message.data() + 7, kPackedImageSize);
-    message.push_back(0xF7);
-    return message;
+    return ProgramDumpMessage(static_cast<std::uint8_t>(program), record);
 }
 
-std::string NameOf(int n) { return std::string(reinterpret_cast<const char*>(PatchBank[n].Name), 7); }
+std::string NameOf(const PatchBankData& bank, int n) { return std::string(reinterpret_cast<const char*>(bank[n].Name), 7); }
 
 Lines Since(const Lines& lines, std::size_t from) { return Lines(lines.begin() + from, lines.end()); }
 
@@ -45,10 +40,18 @@ protected:
     testing::FakeMidiBackend service;
     testing::CapturingLog log;
     testing::RecordingDisplay display;
+    PatchBankData bank;
+    std::vector<int> shown;  // the programs stored, in the order they came
 
     void SetUp() override {
         MidiInit();
-        InitPatchBank();
+        InitPatchBank(bank);
+    }
+    void ProcessReceived() {
+        tw::ProcessReceived([this](const std::uint8_t* bytes, std::uint32_t count) {
+            const StoredDump stored = ProcessSysEx(bank, bytes, count);
+            if (stored.kind == StoredDump::Kind::Program) shown.push_back(stored.program);
+        });
     }
     void TearDown() override {
         MidiClose();
@@ -156,10 +159,10 @@ TEST_F(MidiTest, AProgramDumpReachesTheBankAtTheNextTick) {
     const Bytes dump = ProgramDump(5);
     Open();
     service.Deliver(dump);
-    EXPECT_EQ(NameOf(5), "Patch-0");  // nothing before the window thread's tick
+    EXPECT_EQ(NameOf(bank, 5), "Patch-0");  // nothing before the window thread's tick
     ProcessReceived();
-    EXPECT_EQ(NameOf(5), "Sent 05");
-    EXPECT_EQ(display.shown, (std::vector<int>{5}));
+    EXPECT_EQ(NameOf(bank, 5), "Sent 05");
+    EXPECT_EQ(shown, (std::vector<int>{5}));
     ASSERT_GE(log.lines.size(), 3u);
     EXPECT_EQ(Lines(log.lines.begin(), log.lines.begin() + 3),
               (Lines{"Sysex Process", "Sysex Code: 2   Prog: 5", "RX: Sysex quad patch, bytes: 148"}));
@@ -169,7 +172,7 @@ TEST_F(MidiTest, QueuedMessagesGoOnePerTickOldestFirst) {
     Open();
     for (int program : {7, 3, 9}) service.Deliver(ProgramDump(program));
     for (int tick = 0; tick < 4; ++tick) ProcessReceived();
-    EXPECT_EQ(display.shown, (std::vector<int>{7, 3, 9}));
+    EXPECT_EQ(shown, (std::vector<int>{7, 3, 9}));
 }
 
 TEST_F(MidiTest, ShortMessagesAreOnlyCounted) {
@@ -212,7 +215,7 @@ TEST_F(MidiTest, ClosingCountsTheNoticesAndStopsQueueing) {
     // What was queued before is still processed; nothing after.
     ProcessReceived();
     ProcessReceived();
-    EXPECT_EQ(display.shown, (std::vector<int>{1}));
+    EXPECT_EQ(shown, (std::vector<int>{1}));
     EXPECT_EQ(MidiClose(), 0);
 }
 
@@ -223,7 +226,7 @@ TEST_F(MidiTest, ReopeningKeepsTheCountersAndCaptures) {
     ASSERT_EQ(MidiOpen("tonewright-sim"), 0);
     service.Deliver(ProgramDump(4));
     ProcessReceived();
-    EXPECT_EQ(display.shown, (std::vector<int>{4}));
+    EXPECT_EQ(shown, (std::vector<int>{4}));
     EXPECT_EQ(GetMidiCounts().sysex, before.sysex + 1);
 }
 

@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-#include "common/HexDump.h"
 #include "patch/PatchBank.h"
 #include "patch/PatchImage.h"
 #include "patch/tests/CarriedFields.h"
@@ -61,22 +60,26 @@ protected:
         std::memcpy(bytes.data(), &r, sizeof r);
         return bytes;
     }
+    static PatchBankData& Bank() {
+        static PatchBankData bank;
+        return bank;
+    }
     static void Store(const RecordBytes& bytes) {
-        std::memcpy(&PatchBank[kProgram], bytes.data(), sizeof(PatchRecord));
+        std::memcpy(&Bank()[kProgram], bytes.data(), sizeof(PatchRecord));
     }
     static RecordBytes Stored() {
         RecordBytes bytes;
-        std::memcpy(bytes.data(), &PatchBank[kProgram], sizeof(PatchRecord));
+        std::memcpy(bytes.data(), &Bank()[kProgram], sizeof(PatchRecord));
         return bytes;
     }
     static Image Encode(const RecordBytes& record, Image image) {
         Store(record);
-        EXPECT_EQ(EncodePatchImage(kProgram, image.data()), 0);
+        EXPECT_EQ(EncodePatchImage(Bank(), kProgram, image.data()), 0);
         return image;
     }
     static RecordBytes Decode(const RecordBytes& before, const Image& image) {
         Store(before);
-        EXPECT_EQ(DecodePatchImage(kProgram, image.data()), 0);
+        EXPECT_EQ(DecodePatchImage(Bank(), kProgram, image.data()), 0);
         return Stored();
     }
 };
@@ -128,7 +131,6 @@ TEST_F(RoundTrip, EncodingWritesEveryByteButTheUnusedOnes) {
 }
 
 TEST_F(RoundTrip, DecodingDependsOnEveryByteItReads) {
-    SetHexDumpsEnabled(false);  // some 30,000 decodes; the dumps are tested elsewhere
     for (const Conditions& c : AllConditions()) {
         Image image;
         Randomize(image);
@@ -144,7 +146,6 @@ TEST_F(RoundTrip, DecodingDependsOnEveryByteItReads) {
                 << Describe(c) << ", image byte " << i;
         }
     }
-    SetHexDumpsEnabled(true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/HexDump.h"
+#include "sysex/SysExPacking.h"
 #include "patch/PatchBank.h"
 #include "patch/PatchImage.h"
 #include "testing/TempDir.h"
@@ -22,18 +23,19 @@ constexpr std::uint8_t kFill = 0xA5;  // caller's contents of the image buffer
 class PatchImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitPatchBank();
+        InitPatchBank(PatchBank);
         std::filesystem::remove("patch_outquadgt.txt");
         std::filesystem::remove("patch_inquadgt.txt");
     }
+    PatchBankData PatchBank;
     PatchRecord& Rec() { return PatchBank[kProgram]; }
     Image Encode() {
         Image image;
         image.fill(kFill);
-        EXPECT_EQ(EncodePatchImage(kProgram, image.data()), 0);
+        EXPECT_EQ(EncodePatchImage(PatchBank, kProgram, image.data()), 0);
         return image;
     }
-    void Decode(const Image& image) { EXPECT_EQ(DecodePatchImage(kProgram, image.data()), 0); }
+    void Decode(const Image& image) { EXPECT_EQ(DecodePatchImage(PatchBank, kProgram, image.data()), 0); }
 };
 
 TEST_F(PatchImageTest, ProgramAbove99TouchesNothing) {
@@ -43,11 +45,11 @@ TEST_F(PatchImageTest, ProgramAbove99TouchesNothing) {
         Image image;
         image.fill(kFill);
         const Image imageBefore = image;
-        EXPECT_EQ(EncodePatchImage(static_cast<std::uint8_t>(program), image.data()), 1);
+        EXPECT_EQ(EncodePatchImage(PatchBank, static_cast<std::uint8_t>(program), image.data()), 1);
         EXPECT_EQ(image, imageBefore);
         Image source;
         source.fill(0x11);
-        EXPECT_EQ(DecodePatchImage(static_cast<std::uint8_t>(program), source.data()), 1);
+        EXPECT_EQ(DecodePatchImage(PatchBank, static_cast<std::uint8_t>(program), source.data()), 1);
         EXPECT_EQ(std::memcmp(&PatchBank, &bankBefore, sizeof PatchBank), 0);
         EXPECT_FALSE(std::filesystem::exists("patch_outquadgt.txt")) << program;
         EXPECT_FALSE(std::filesystem::exists("patch_inquadgt.txt")) << program;
@@ -57,10 +59,10 @@ TEST_F(PatchImageTest, ProgramAbove99TouchesNothing) {
 TEST_F(PatchImageTest, Program99IsConverted) {
     PatchBank[99].PreOutLevel = 42;
     Image image;
-    EXPECT_EQ(EncodePatchImage(99, image.data()), 0);
+    EXPECT_EQ(EncodePatchImage(PatchBank, 99, image.data()), 0);
     EXPECT_EQ(image[127], 42);
     image[127] = 43;
-    EXPECT_EQ(DecodePatchImage(99, image.data()), 0);
+    EXPECT_EQ(DecodePatchImage(PatchBank, 99, image.data()), 0);
     EXPECT_EQ(PatchBank[99].PreOutLevel, 43);
 }
 
@@ -133,7 +135,7 @@ const EncodeCase kEncodeCases[] = {
 
 TEST_F(PatchImageTest, EncodesFieldsIntoTheirBytes) {
     for (const EncodeCase& c : kEncodeCases) {
-        InitPatchBank();
+        InitPatchBank(PatchBank);
         c.set(Rec());
         const Image image = Encode();
         EXPECT_EQ(image[c.byte], c.expected) << c.what;
@@ -155,7 +157,7 @@ TEST(ImageWords, HighByteFirstAndSplit) {
 TEST_F(PatchImageTest, ModAmpOffsetInEverySlot) {
     for (int k = 0; k < kSlots; ++k) {
         for (auto [amp, expected] : {std::pair{-99, 0}, {99, 198}, {0, 99}}) {
-            InitPatchBank();
+            InitPatchBank(PatchBank);
             Rec().ModAmp[k] = static_cast<std::int8_t>(amp);
             const Image image = Encode();
             EXPECT_EQ(image[82 + 3 * k], expected) << "slot " << k << " amp " << amp;
@@ -255,11 +257,11 @@ const DecodeCase kDecodeCases[] = {
 
 TEST_F(PatchImageTest, DecodesBytesIntoTheirFields) {
     for (const DecodeCase& c : kDecodeCases) {
-        InitPatchBank();
+        InitPatchBank(PatchBank);
         c.set(Rec());
         Image image = Encode();
         c.patch(image);
-        InitPatchBank();
+        InitPatchBank(PatchBank);
         c.prepare(Rec());
         Decode(image);
         EXPECT_TRUE(c.check(Rec())) << c.what;
@@ -316,42 +318,22 @@ TEST_F(PatchImageTest, MultitapTapsSitInTheirBytes) {
     }
 }
 
-std::string HexText(const Image& image) {
-    std::string text;
-    for (std::uint8_t b : image) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X ", b);
-        text += hex;
-    }
-    return text;
-}
-
-TEST_F(PatchImageTest, EachCallReplacesItsDumpFile) {
-    const Image first = Encode();
-    EXPECT_EQ(testing::ReadText("patch_outquadgt.txt"), HexText(first));
-    Rec().PreOutLevel = 0xAB;
-    const Image second = Encode();
-    EXPECT_EQ(testing::ReadText("patch_outquadgt.txt"), HexText(second));
-    EXPECT_FALSE(std::filesystem::exists("patch_inquadgt.txt"));
-
-    Image in;
-    for (int i = 0; i < kPatchImageSize; ++i) in[i] = static_cast<std::uint8_t>(255 - i);
-    Decode(in);
-    EXPECT_EQ(testing::ReadText("patch_inquadgt.txt"), HexText(in));
-    Decode(first);
-    EXPECT_EQ(testing::ReadText("patch_inquadgt.txt"), HexText(first));
-}
-
-TEST_F(PatchImageTest, SwitchedOffDumpsWriteNoFileButConvert) {
-    SetHexDumpsEnabled(false);
+// The conversions are pure: even with a dump folder set, they write no file.
+TEST_F(PatchImageTest, ConvertingWritesNoDumpFile) {
+    const std::filesystem::path folder = std::filesystem::current_path() / "dumps";
+    SetHexDumpFolder(folder);
     Rec().PreOutLevel = 12;
     const Image image = Encode();
     Rec().PreOutLevel = 0;
     Decode(image);
-    SetHexDumpsEnabled(true);
+    std::uint8_t packed[kPackedImageSize];
+    EncodeToSysEx(image.data(), image.size(), packed, sizeof packed);
+    Image unpacked;
+    DecodeFromSysEx(packed, sizeof packed, unpacked.data(), unpacked.size());
+    SetHexDumpFolder({});
     EXPECT_EQ(Rec().PreOutLevel, 12);
-    EXPECT_FALSE(std::filesystem::exists("patch_outquadgt.txt"));
-    EXPECT_FALSE(std::filesystem::exists("patch_inquadgt.txt"));
+    EXPECT_EQ(unpacked, image);
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace

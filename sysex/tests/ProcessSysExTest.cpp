@@ -2,14 +2,18 @@
 // and the display, and that a short message never overwrites a patch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/HexDump.h"
 #include "patch/PatchImage.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysExPacking.h"
 #include "testing/Capture.h"
+#include "testing/TempDir.h"
 
 namespace tw {
 namespace {
@@ -72,11 +76,14 @@ bool Same(const PatchRecord& a, const PatchRecord& b) { return std::memcmp(&a, &
 class ProcessSysExTest : public ::testing::Test {
 protected:
     testing::CapturingLog log;
-    testing::RecordingDisplay display;
     PatchBankData bank;
+    std::vector<StoredDump> stored;  // what each message stored
 
     void SetUp() override { std::memset(&bank, 0, sizeof bank); }
-    void Process(const Bytes& m) { ProcessSysEx(bank, m.data(), m.size()); }
+    void Process(const Bytes& m) { stored.push_back(ProcessSysEx(bank, m.data(), m.size())); }
+    bool NothingStored() const {
+        return std::all_of(stored.begin(), stored.end(), [](const StoredDump& s) { return s == StoredDump{}; });
+    }
     bool BankUntouched() {
         PatchBankData zero;
         std::memset(&zero, 0, sizeof zero);
@@ -89,13 +96,13 @@ TEST_F(ProcessSysExTest, ProgramDumpOfEitherModelReplacesItsSlotAndShowsIt) {
         SetUp();
         const Bytes dump = ProgramDump(5, model);
         log.lines.clear();
-        display.shown.clear();
+        stored.clear();
         Process(dump);
         EXPECT_EQ(log.lines, (Lines{"Sysex Process", "Sysex Code: 2   Prog: 5",
                                     "RX: Sysex quad patch, bytes: 148"}));
         EXPECT_TRUE(Same(bank[5], Received(5)));
         EXPECT_EQ(bank[5].PreOutLevel, 5);
-        EXPECT_EQ(display.shown, std::vector<int>{5});
+        EXPECT_EQ(stored, (std::vector<StoredDump>{{StoredDump::Kind::Program, 5}}));
     }
 }
 
@@ -103,11 +110,11 @@ TEST_F(ProcessSysExTest, BankDumpReplacesAllHundredSlotsAndShowsPatchZero) {
     for (std::uint8_t program : {std::uint8_t{101}, std::uint8_t{255}}) {
         SetUp();
         const Bytes dump = BankDump(program);
-        display.shown.clear();
+        stored.clear();
         Process(dump);
         EXPECT_EQ(log.lines.back(), "RX: Sysex bank, bytes: 14701");
         for (int n = 0; n < kBankSize; ++n) EXPECT_TRUE(Same(bank[n], Received(n))) << n;
-        EXPECT_EQ(display.shown, std::vector<int>{0});
+        EXPECT_EQ(stored, (std::vector<StoredDump>{{StoredDump::Kind::Bank, -1}}));
     }
 }
 
@@ -115,7 +122,7 @@ TEST_F(ProcessSysExTest, EditBufferDumpIsOnlyLogged) {
     Process(ProgramDump(100));
     EXPECT_EQ(log.lines.back(), "Data Dump Program: 100   Bytes: 148");
     EXPECT_TRUE(BankUntouched());
-    EXPECT_TRUE(display.shown.empty());
+    EXPECT_TRUE(NothingStored());
 }
 
 TEST_F(ProcessSysExTest, RejectedMessagesLogWhyAndChangeNothing) {
@@ -142,11 +149,11 @@ TEST_F(ProcessSysExTest, RejectedMessagesLogWhyAndChangeNothing) {
     const std::uint8_t nothing = 0;  // a message of no bytes, not an absent one
     for (const Case& c : cases) {
         log.lines.clear();
-        ProcessSysEx(bank, c.message.empty() ? &nothing : c.message.data(), c.message.size());
+        stored.push_back(ProcessSysEx(bank, c.message.empty() ? &nothing : c.message.data(), c.message.size()));
         EXPECT_EQ(log.lines, c.lines);
         EXPECT_TRUE(BankUntouched());
     }
-    EXPECT_TRUE(display.shown.empty());
+    EXPECT_TRUE(NothingStored());
 }
 
 TEST_F(ProcessSysExTest, TruncatedDumpsAreDroppedWhole) {
@@ -160,7 +167,7 @@ TEST_F(ProcessSysExTest, TruncatedDumpsAreDroppedWhole) {
     Process(dump);
     EXPECT_EQ(log.lines.back(), "RX: Sysex bank too short, dropped, bytes: 14706");
     EXPECT_TRUE(BankUntouched());
-    EXPECT_TRUE(display.shown.empty());
+    EXPECT_TRUE(NothingStored());
 }
 
 TEST_F(ProcessSysExTest, LastByteIsLeftOutAndTrailingMessagesIgnored) {
@@ -186,8 +193,24 @@ TEST_F(ProcessSysExTest, BankWithoutItsClosingByteIsTaken) {
     EXPECT_TRUE(Same(bank[99], Received(99)));
 }
 
+// Each program stored leaves its packed and unpacked bytes in the hex dumps;
+// a bank leaves its last program's.
+TEST_F(ProcessSysExTest, StoredProgramsLeaveTheirBytesInTheHexDumps) {
+    const std::filesystem::path folder = std::filesystem::current_path() / "dumps";
+    SetHexDumpFolder(folder);
+    for (const Bytes& dump : {ProgramDump(5), BankDump()}) {
+        Process(dump);
+        const std::size_t last = dump.size() - 1 - kPackedImageSize;
+        EXPECT_EQ(testing::ReadText(folder / "patch_in_sysex.txt"), testing::HexText(dump.data() + last, kPackedImageSize));
+        std::uint8_t image[kPatchImageSize] = {};
+        EncodeImage(Distinct(dump.size() == kProgramDumpSize ? 5 : 99), image);
+        EXPECT_EQ(testing::ReadText(folder / "patch_inquadgt.txt"), testing::HexText(image, kPatchImageSize));
+    }
+    SetHexDumpFolder({});
+}
+
 TEST_F(ProcessSysExTest, AbsentMessageDoesNothing) {
-    ProcessSysEx(bank, nullptr, 155);
+    EXPECT_EQ(ProcessSysEx(bank, nullptr, 155), StoredDump{});
     EXPECT_TRUE(log.lines.empty());
 }
 

@@ -21,16 +21,6 @@ public:
     void LogLine(std::string_view text) override { lines.emplace_back(text); }
 };
 
-std::string HexText(const std::uint8_t* bytes, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X ", bytes[i]);
-        text += hex;
-    }
-    return text;
-}
-
 class SysExPacking : public ::testing::Test {
 protected:
     CapturingSink log;
@@ -38,8 +28,6 @@ protected:
 
     void SetUp() override {
         SetLogSink(&log);
-        std::filesystem::remove("patch_out_sysex.txt");
-        std::filesystem::remove("patch_in_sysex.txt");
     }
     void TearDown() override { SetLogSink(nullptr); }
 
@@ -146,7 +134,6 @@ TEST_F(SysExPacking, CapacityForTheWholeImageSucceeds) {
         char ok[32];
         std::snprintf(ok, sizeof ok, "Encode to SYSEX: OK %02X %02X", dst[145], dst[146]);
         EXPECT_EQ(log.lines, std::vector<std::string>{ok}) << "capacity " << capacity;
-        EXPECT_EQ(testing::ReadText("patch_out_sysex.txt"), HexText(dst.data(), 147));
     }
 }
 
@@ -172,11 +159,9 @@ TEST_F(SysExPacking, OverflowLogsHowFarItGot) {
         const Bytes dst = Encode(src, c.capacity, &result);
         EXPECT_EQ(result, 0u);
         EXPECT_EQ(log.lines, std::vector<std::string>{c.line});
-        EXPECT_FALSE(std::filesystem::exists("patch_out_sysex.txt")) << c.line;
         const Bytes full = Packed(src);
         for (std::size_t i = 0; i < c.capacity; ++i) EXPECT_EQ(dst[i], full[i]) << "byte " << i;
         for (std::size_t i = c.capacity; i < dst.size(); ++i) EXPECT_EQ(dst[i], 0xEE) << "byte " << i;
-        std::filesystem::remove("patch_out_sysex.txt");
     }
 }
 
@@ -197,7 +182,6 @@ TEST_F(SysExPacking, DecodeStopsAtCapacityOrSourceEnd) {
             << c.srcLen << " into " << c.capacity;
         for (std::size_t i = c.produced; i < dst.size(); ++i)
             EXPECT_EQ(dst[i], 0xEE) << c.srcLen << " into " << c.capacity << ", byte " << i;
-        EXPECT_EQ(testing::ReadText("patch_in_sysex.txt"), HexText(src.data(), src.size()));
     }
     EXPECT_TRUE(log.lines.empty());
 }
@@ -207,15 +191,6 @@ TEST_F(SysExPacking, DecodeAddsRatherThanOrsBytesAbove7F) {
     std::uint8_t dst = 0;
     ASSERT_EQ(DecodeFromSysEx(src.data(), src.size(), &dst, 1), 1u);
     EXPECT_EQ(dst, 0x01);  // (0xFF << 1) mod 256 + (0xFF >> 6) = 0xFE + 3, mod 256
-}
-
-TEST_F(SysExPacking, BankDecodeLeavesTheLastProgramInTheDump) {
-    const Bytes message = RandomBytes(100 * kPackedImageSize);
-    Bytes image(128);
-    for (std::size_t i = 0; i < 100; ++i)
-        DecodeFromSysEx(message.data() + i * kPackedImageSize, kPackedImageSize, image.data(), 128);
-    EXPECT_EQ(testing::ReadText("patch_in_sysex.txt"),
-              HexText(message.data() + 99 * kPackedImageSize, kPackedImageSize));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "common/Display.h"
 #include "files/NativeBankFile.h"
 #include "files/QuadGtBankFile.h"
 #include "files/SysExBankFile.h"
@@ -20,20 +19,6 @@ std::string LowerExtension(const std::string& path) {
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
 }
-
-// The processing of SysEx shows the patch it decoded; the tool shows
-// nothing but learns from it that the message held a program or a bank.
-class DecodeWitness : public Display {
-public:
-    DecodeWitness() : previous_(CurrentDisplay()) { SetDisplay(this); }
-    ~DecodeWitness() override { SetDisplay(previous_); }
-    bool decoded = false;
-    void ShowPatch(int) override { decoded = true; }
-    void ShowError(int, std::string_view) override {}
-
-private:
-    Display* previous_;
-};
 
 std::string Describe(const FileResult& r, const char* shortText) {
     if (!r.opened) return std::string("cannot open: ") + std::strerror(r.errorNumber);
@@ -74,10 +59,10 @@ bool ReadBank(BankFormat format, const std::string& path, PatchBankData& bank, s
             problem = Describe(r, "too short for a Quadraverb GT bank file (12800 bytes needed)");
             break;
         case BankFormat::SysEx: {
-            DecodeWitness witness;
-            r = LoadSysExFile(bank, path);
+            StoredDump stored;
+            r = LoadSysExFile(bank, path, stored);
             problem = Describe(r, "cannot read it whole");
-            if (r.Ok() && !witness.decoded) {
+            if (r.Ok() && stored.kind == StoredDump::Kind::Nothing) {
                 problem = "not a Quadraverb GT program or bank dump";
                 return false;
             }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "common/HexDump.h"
 #include "patch/Config.h"
 #include "tools/bank/BankFormat.h"
 #include "tools/bank/RecordFields.h"
@@ -86,7 +85,6 @@ int Show(const std::string& path, const std::string& number, std::FILE* out, std
 
 int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     // The diagnostic dumps belong to the editor; a script wants no stray files.
-    SetHexDumpsEnabled(false);
     const std::string command = args.empty() ? "" : args[0];
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, out);

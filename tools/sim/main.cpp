@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/HexDump.h"
 #include "tools/sim/BankFile.h"
 #include "tools/sim/Console.h"
 #include "tools/sim/Patterns.h"
@@ -95,7 +94,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    tw::SetHexDumpsEnabled(false);
 
     tw::PatchBankData bank = tw::sim::BuiltInPatterns();
     std::string error;

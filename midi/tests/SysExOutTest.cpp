@@ -8,7 +8,7 @@
 #include "midi/MidiCodes.h"
 #include "midi/MidiDevices.h"
 #include "midi/tests/FakeMidiBackend.h"
-#include "sysex/SysExOut.h"
+#include "midi/SysExOut.h"
 #include "testing/Capture.h"
 
 namespace tw {

@@ -1,0 +1,67 @@
+#pragma once
+// The bank the program edits and the one path every change to it takes.
+// Whatever changes a record (a control, a received dump, a load, undo, the
+// librarian) hands the new bytes to Apply; listeners (the editor, the undo
+// history, the changed mark) hear of each change with its bytes before and
+// after.
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "patch/PatchBank.h"
+
+namespace tw {
+
+// Where a change comes from: a listener may skip its own changes.
+enum class ChangeSource { Editor, Display, File, Unit, History, Librarian };
+
+struct SlotChange {
+    int slot;
+    PatchRecord before;
+    PatchRecord after;
+};
+
+struct BankChange {
+    std::string what;  // what the change is called, as undo names it
+    ChangeSource source;
+    bool wholeBank;                 // a load or a received bank
+    std::vector<SlotChange> changed;  // the slots whose bytes changed, in slot order
+};
+
+// New records for slots of the bank, in any order; a slot given twice takes
+// the last.
+using SlotRecords = std::vector<std::pair<int, PatchRecord>>;
+
+class BankDocument {
+public:
+    // The bank as at start-up: every record cleared and named by its slot.
+    BankDocument();
+    BankDocument(const BankDocument&) = delete;
+    BankDocument& operator=(const BankDocument&) = delete;
+
+    const PatchBankData& Bank() const { return bank_; }
+    const PatchRecord& operator[](int n) const { return bank_[n]; }
+
+    using Listener = std::function<void(const BankChange&)>;
+    // Listeners hear of changes in the order they were added.
+    void Listen(Listener listener);
+
+    // Stores the records. A change that alters no byte tells nobody, except a
+    // whole bank, which listeners always hear of (a load is a step even when
+    // it brings the same bytes). Slots outside the bank are ignored.
+    void Apply(std::string what, ChangeSource source, const SlotRecords& records);
+    void SetPatch(int n, const PatchRecord& record, ChangeSource source, std::string what);
+    void SetBank(const PatchBankData& bank, ChangeSource source, std::string what);
+
+private:
+    void Notify(BankChange change);
+    friend struct BankBackdoor;  // tests set up a bank without telling anyone
+
+    PatchBankData bank_;
+    std::vector<Listener> listeners_;
+    std::deque<BankChange> pending_;  // the change being told, then those made meanwhile
+};
+
+}  // namespace tw
