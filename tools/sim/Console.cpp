@@ -37,7 +37,7 @@ bool Console::Run(const std::string& line) {
     if (command.empty()) return true;
     if (command == "quit" && argument.empty()) return false;
     if (command == "help" && argument.empty()) {
-        print_(std::string(kCommandHelp) + kFaultCommandHelp);
+        print_(std::string(kCommandHelp) + kFaultHelp);
         return true;
     }
     if (command == "edits" && argument.empty()) {

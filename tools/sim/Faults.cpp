@@ -6,24 +6,16 @@
 
 namespace tw::sim {
 
-const char* const kFaultOptionHelp =
-    "Faults (the commands below set them while it runs):\n"
-    "  --drop N         drop the next N messages it would send\n"
-    "  --silent         answer no request\n"
-    "  --late MS        answer requests MS milliseconds late\n"
-    "  --corrupt        change one data byte of the next dump it sends\n"
-    "  --realtime       put clock and active sensing bytes inside the dumps it sends\n"
-    "  --sensing        send active sensing (FE) every 300 ms\n";
-
-const char* const kFaultCommandHelp =
-    "Faults, for trying the editor on a bad line (also as the options --NAME [VALUE]):\n"
-    "  drop N         drop the next N messages it would send (0: none)\n"
-    "  silent on|off  answer no request, or answer again\n"
-    "  late MS        answer requests MS milliseconds late (0: at once)\n"
-    "  corrupt        change the first data byte of the next dump it sends\n"
+const char* const kFaultHelp =
+    "Faults, for trying the editor on a bad line; each is an option too, set from\n"
+    "the start (--drop N, --late MS, --corrupt; --silent, --realtime, --sensing for on):\n"
+    "  drop N           drop the next N messages it would send (0: none)\n"
+    "  silent on|off    answer no request\n"
+    "  late MS          answer requests MS milliseconds late (0: at once)\n"
+    "  corrupt          change the first data byte of the next dump it sends\n"
     "  realtime on|off  put clock (F8) and active sensing (FE) bytes inside the\n"
-    "                 dumps it sends\n"
-    "  sensing on|off send active sensing (FE) every 300 ms\n";
+    "                   dumps it sends, one every 100 bytes\n"
+    "  sensing on|off   send active sensing (FE) every 300 ms\n";
 
 namespace {
 

@@ -14,10 +14,9 @@
 
 namespace tw::sim {
 
-// The command-line options and the console commands that set the faults,
-// as --help and "help" print them.
-extern const char* const kFaultOptionHelp;
-extern const char* const kFaultCommandHelp;
+// The commands that set the faults, and their options, as --help and "help"
+// print them.
+extern const char* const kFaultHelp;
 
 // What is wrong with the unit now.
 struct FaultSettings {

@@ -41,8 +41,9 @@ void Usage(std::FILE* to) {
                  "server (JACK_DEFAULT_SERVER names one) and never starts one.\n"
                  "  --bank FILE   load memories 0-99 from a native bank file\n"
                  "  --wire-rate   send no faster than a MIDI cable would carry the bytes\n"
-                 "%s%s%s",
-                 kClientName, tw::sim::kFaultOptionHelp, tw::sim::kCommandHelp, tw::sim::kFaultCommandHelp);
+                 "  FAULTS        the fault options below\n"
+                 "%s%s",
+                 kClientName, tw::sim::kCommandHelp, tw::sim::kFaultHelp);
 }
 
 void CatchSignals() {
