@@ -189,7 +189,7 @@ TEST_F(BankToolTest, ShowPrintsEveryFieldOfOnePatchInTheRecordsOrder) {
     for (int i = 0; i < 8; ++i) r.TapDelay[i] = static_cast<std::uint8_t>(i + 1);
     r.LeslieParams[3] = 255;
     WriteBytes("show.tnw", BankBytes(bank));
-    const ToolRun run = RunTool({"show", "show.tnw", "7"});
+    const ToolRun run = RunTool({"show", "--raw", "show.tnw", "7"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 98u);
