@@ -166,7 +166,7 @@ int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     if (command == "info" && operands.size() == 1) return Info(operands[0], out, err);
     if (command == "show" && operands.size() == 2) return Show(operands[0], operands[1], raw, out, err);
     if (command == "diff" && operands.size() == 2) return Diff(operands[0], operands[1], out, err);
-    if (command != "convert" && command != "info" && command != "show" && command != "diff")
+    if (!command.empty() && command != "convert" && command != "info" && command != "show" && command != "diff")
         return Unknown(command.rfind('-', 0) == 0 ? "option" : "command", command, err);
     return Usage(err);
 }

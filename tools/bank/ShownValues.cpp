@@ -16,19 +16,24 @@ constexpr std::uint8_t kStereo = 1;
 constexpr std::uint8_t kMultitap = 3;
 constexpr std::uint8_t kEqWithResonators = 1;
 
+// A configuration without the multitap delay shows a multitap patch as mono.
+int DelayModeShown(const PatchRecord& r) {
+    return r.DelayMode == kMultitap && !LayoutOf(r.QuadConfig).multitap ? 0 : r.DelayMode;
+}
+
 // Whether the patch's configuration shows the section, as the editor's
 // layout step decides it.
 bool Shows(const PatchRecord& r, Section section) {
     const ConfigLayout& layout = LayoutOf(r.QuadConfig);
     const bool delay = layout.delayLeft != 0;
-    const bool multitap = layout.multitap && r.DelayMode == kMultitap;
+    const bool multitap = DelayModeShown(r) == kMultitap;
     switch (section) {
         case Section::PreampOut: return layout.preampOut;
         case Section::MixMaster: return layout.master;
         case Section::MixPitch: return layout.mixPitch;
         case Section::Delay: return delay;
         case Section::DelayLeft: return delay && !multitap;
-        case Section::DelayRight: return delay && !multitap && r.DelayMode == kStereo;
+        case Section::DelayRight: return delay && DelayModeShown(r) == kStereo;
         case Section::Taps: return delay && multitap;
         case Section::Pitch: return layout.pitchArea == PitchArea::Pitch;
         case Section::Chorus: return layout.pitchArea == PitchArea::Chorus;
@@ -46,11 +51,13 @@ bool Shows(const PatchRecord& r, Section section) {
     }
 }
 
-// The first configuration without its reverb's first input (and its in-mix).
-bool WithoutReverbInput1(const PatchRecord& r, const char* control) {
+// The controls a configuration hides inside a section it shows: the
+// reverb's first input and its in-mix, the 3-band EQ's mode.
+bool HiddenInItsSection(const PatchRecord& r, const char* control) {
+    const ConfigLayout& layout = LayoutOf(r.QuadConfig);
     const std::string name = control;
-    return LayoutOf(r.QuadConfig).reverb == ReverbLayout::WithoutInput1 &&
-           (name == "ReverbInput1" || name == "ReverbInMix");
+    return (layout.reverb == ReverbLayout::WithoutInput1 && (name == "ReverbInput1" || name == "ReverbInMix")) ||
+           (!layout.eq3Mode && name == "Eq3Mode");
 }
 
 // Element by element for the taps and modulation slots.
@@ -94,11 +101,13 @@ std::uint8_t PatchRecord::*GroupField(const RadioGroupDescriptor& group) {
 }  // namespace
 
 std::vector<ShownValue> ShownValues(const PatchRecord& r) {
-    const auto shown = [&](Section s, const char* control) { return Shows(r, s) && !WithoutReverbInput1(r, control); };
+    const auto shown = [&](Section s, const char* control) { return Shows(r, s) && !HiddenInItsSection(r, control); };
     std::vector<ShownValue> values{{"Name", PatchName(r)}};
     for (const RadioGroupDescriptor& group : RadioGroups()) {
         std::uint8_t PatchRecord::*field = GroupField(group);
-        if (field && shown(group.section, group.name)) values.push_back({group.name, Caption(group.items, r.*field)});
+        if (!field || !shown(group.section, group.name)) continue;
+        const int item = field == &PatchRecord::DelayMode ? DelayModeShown(r) : r.*field;
+        values.push_back({group.name, Caption(group.items, item)});
     }
     for (const CheckBoxDescriptor& box : CheckBoxes())
         if (shown(box.section, box.name)) values.push_back({box.name, r.*box.field == 1 ? "on" : "off"});

@@ -2,7 +2,8 @@
 // A patch's values as the editor shows them: each bar's text through its
 // transform, radio groups by the caption of their item, check boxes as on or
 // off, the configuration by name; only the sections the patch's
-// configuration (and its delay and EQ modes) show, in the form's order.
+// configuration (and its delay and EQ modes) show: the radio groups, the
+// check boxes, then the bars, each in the editor's table order.
 #include <string>
 #include <vector>
 
