@@ -92,8 +92,8 @@ int Show(const std::string& path, const std::string& number, bool raw, std::FILE
     return 0;
 }
 
-// Name and value, one after the other, of each control one side shows and
-// the other shows otherwise or not at all ("-").
+// Each control whose shown text differs, "was -> is", in the order the
+// patches show them; "-" where one side does not show the control.
 void DiffShown(const PatchRecord& a, const PatchRecord& b, std::FILE* out) {
     std::map<std::string, std::pair<std::string, std::string>> values;
     std::vector<std::string> order;

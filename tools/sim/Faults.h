@@ -44,6 +44,7 @@ public:
     Faults(JackLink& link, Print print, FaultSettings settings)
         : link_(link), print_(std::move(print)), settings_(settings) {}
 
+    // A fault command typed while it runs (FaultSettings::Set).
     bool Command(const std::string& command, const std::string& argument) {
         return settings_.Set(command, argument);
     }
