@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/Log.h"
-#include "midi/MidiBackend.h"
 #include "midi/InputAssembler.h"
+#include "midi/MidiBackend.h"
 #include "midi/MidiCodes.h"
 
 namespace tw::midi {
