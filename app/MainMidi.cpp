@@ -37,7 +37,7 @@ void TMainForm::StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, 
                           const std::string& what) {
     using Kind = tw::StoredDump::Kind;
     if (stored.kind == Kind::Program) {
-        Bank.SetPatch(stored.program, bank[stored.program], source, what);
+        Bank.SetPatch(stored.program, bank[stored.program], source, what, tw::BankDocument::Tell::Always);
         Editor->ShowPatch(stored.program);
     } else if (stored.kind == Kind::Bank) {
         Bank.SetBank(bank, source, what);

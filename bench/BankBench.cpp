@@ -6,6 +6,7 @@
 // a temporary directory.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -25,56 +26,67 @@ using namespace tw;
 constexpr std::size_t kBankMessageData = kBankSize * kPackedImageSize;  // 14,708
 
 // A bank of random records spread over the eight configurations.
-void FillBank() {
+void FillBank(PatchBankData& bank) {
     std::mt19937 rng(1);
-    auto* bytes = reinterpret_cast<std::uint8_t*>(&PatchBank);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(&bank);
     for (int i = 0; i < kBankBytes; ++i) bytes[i] = static_cast<std::uint8_t>(rng());
-    for (int n = 0; n < kBankSize; ++n) PatchBank[n].QuadConfig = static_cast<std::uint8_t>(n % 8);
+    for (int n = 0; n < kBankSize; ++n) bank[n].QuadConfig = static_cast<std::uint8_t>(n % 8);
+}
+
+// The dumps go into the working directory when the run asks for them.
+void DumpsAsAsked(const benchmark::State& state) {
+    SetHexDumpFolder(state.range(0) != 0 ? std::filesystem::current_path() : std::filesystem::path{});
 }
 
 void EncodeAndPackBank(benchmark::State& state) {
-    SetHexDumpsEnabled(state.range(0) != 0);
-    FillBank();
+    DumpsAsAsked(state);
+    PatchBankData bank;
+    FillBank(bank);
     std::vector<std::uint8_t> message(kBankMessageData);
     std::uint8_t image[kPatchImageSize] = {};
     for (auto _ : state) {
         for (int n = 0; n < kBankSize; ++n) {
-            EncodePatchImage(static_cast<std::uint8_t>(n), image);
-            EncodeToSysEx(image, kPatchImageSize, message.data() + n * kPackedImageSize,
-                          kPackedImageSize);
+            std::uint8_t* packed = message.data() + n * kPackedImageSize;
+            EncodePatchImage(bank, static_cast<std::uint8_t>(n), image);
+            WriteHexDump("patch_outquadgt.txt", image, kPatchImageSize);  // as a send leaves them
+            EncodeToSysEx(image, kPatchImageSize, packed, kPackedImageSize);
+            WriteHexDump("patch_out_sysex.txt", packed, kPackedImageSize);
         }
         benchmark::DoNotOptimize(message.data());
     }
-    SetHexDumpsEnabled(true);
+    SetHexDumpFolder({});
 }
 
 void UnpackAndDecodeBank(benchmark::State& state) {
-    SetHexDumpsEnabled(state.range(0) != 0);
-    InitPatchBank();
+    DumpsAsAsked(state);
+    PatchBankData bank;
+    InitPatchBank(bank);
     std::mt19937 rng(2);
     std::vector<std::uint8_t> message(kBankMessageData);
     for (auto& b : message) b = static_cast<std::uint8_t>(rng() & 0x7F);
     std::uint8_t image[kPatchImageSize];
     for (auto _ : state) {
         for (int n = 0; n < kBankSize; ++n) {
-            DecodeFromSysEx(message.data() + n * kPackedImageSize, kPackedImageSize, image,
-                            kPatchImageSize);
-            DecodePatchImage(static_cast<std::uint8_t>(n), image);
+            const std::uint8_t* packed = message.data() + n * kPackedImageSize;
+            WriteHexDump("patch_in_sysex.txt", packed, kPackedImageSize);  // as receiving leaves them
+            DecodeFromSysEx(packed, kPackedImageSize, image, kPatchImageSize);
+            WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+            DecodePatchImage(bank, static_cast<std::uint8_t>(n), image);
         }
-        benchmark::DoNotOptimize(&PatchBank);
+        benchmark::DoNotOptimize(&bank);
     }
-    SetHexDumpsEnabled(true);
+    SetHexDumpFolder({});
 }
 
 void ProcessBankDump(benchmark::State& state) {
-    SetHexDumpsEnabled(state.range(0) != 0);
-    bench::FillBenchBank();
-    const std::vector<std::uint8_t> message = BankDumpMessage(PatchBank);
+    DumpsAsAsked(state);
+    PatchBankData bank = bench::BenchBank();
+    const std::vector<std::uint8_t> message = BankDumpMessage(bank);
     for (auto _ : state) {
-        ProcessSysEx(message.data(), message.size());
-        benchmark::DoNotOptimize(&PatchBank);
+        ProcessSysEx(bank, message.data(), message.size());
+        benchmark::DoNotOptimize(&bank);
     }
-    SetHexDumpsEnabled(true);
+    SetHexDumpFolder({});
 }
 
 BENCHMARK(EncodeAndPackBank)->ArgName("dumps")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,7 @@
 namespace {
 
 void MoveOneBar(benchmark::State& state) {
-    tw::bench::FillBenchBank();
+    tw::bench::LoadBenchBank();
     tw::editor::QuadEditor& editor = *MainForm->Editor;
     editor.ShowPatch(0);
     tw::bench::ProcessAllEvents();

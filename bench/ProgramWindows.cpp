@@ -6,6 +6,7 @@
 #include "app/Device.h"
 #include "app/Main.h"
 #include "app/Program.h"
+#include "bench/BenchBank.h"
 
 namespace tw::bench {
 
@@ -38,6 +39,8 @@ void EndProgramWindows() {
     MainForm->MenuFileExit->Click();
     FreeForms();
 }
+
+void LoadBenchBank() { MainForm->Bank.SetBank(BenchBank(), ChangeSource::File, "Bench"); }
 
 void ProcessAllEvents() {
     QApplication::sendPostedEvents();

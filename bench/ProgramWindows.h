@@ -15,6 +15,10 @@ void AnswerDeviceDialogAtOnce(const char* device = nullptr);
 void StartProgramWindows(const char* device = nullptr);
 void EndProgramWindows();
 
+// The bench bank (BenchBank) loaded into the main window's bank, as a file
+// load stores a bank.
+void LoadBenchBank();
+
 // Handles every pending event: layouts, and the repaint of what changed.
 void ProcessAllEvents();
 

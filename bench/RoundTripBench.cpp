@@ -22,7 +22,6 @@
 #include "app/Main.h"
 #include "bench/ProgramWindows.h"
 #include "bench/WorkDir.h"
-#include "common/Display.h"
 #include "forms/Application.h"
 #include "midi/Midi.h"
 #include "sysex/ProcessSysEx.h"
@@ -63,19 +62,10 @@ struct Trip {
 
 Trip* g_trip = nullptr;
 
-// The program's display, timed: a patch shown during a trip ends it.
-class TripDisplay : public tw::Display {
-public:
-    explicit TripDisplay(tw::Display* program) : program_(program) {}
-    void ShowPatch(int n) override {
-        program_->ShowPatch(n);
-        if (g_trip) g_trip->shown = true;
-    }
-    void ShowError(int code, std::string_view text) override { program_->ShowError(code, text); }
-
-private:
-    tw::Display* program_;
-};
+// An answer from the unit stored during a trip ends it.
+void EndTripOnAnswer(const tw::BankChange& change) {
+    if (g_trip && change.source == tw::ChangeSource::Unit) g_trip->shown = true;
+}
 
 // The receive timer's tick, timed when it shows the answer.
 void TimedTick(QObject* sender) {
@@ -166,8 +156,7 @@ int main(int argc, char** argv) {
         tw::bench::EndProgramWindows();
         return 2;
     }
-    TripDisplay display(tw::CurrentDisplay());
-    tw::SetDisplay(&display);
+    MainForm->Bank.Listen(EndTripOnAnswer);
     MainForm->TimerProcess->OnTimer = TimedTick;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

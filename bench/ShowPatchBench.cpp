@@ -20,9 +20,9 @@ void ShowPatch(benchmark::State& state) {
     const int config = static_cast<int>(state.range(0));
     const bool switching = state.range(1) != 0;
     const bool painting = state.range(2) != 0;
-    tw::bench::FillBenchBank();
+    tw::bench::LoadBenchBank();
     tw::editor::QuadEditor& editor = *MainForm->Editor;
-    // Patch n has configuration n % 8 (see FillBenchBank).
+    // Patch n has configuration n % 8 (see BenchBank).
     const int shown = config;
     int other = 0;
     for (auto _ : state) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/Log.h"
+#include "midi/InputAssembler.h"
 #include "midi/MidiBackend.h"
 #include "midi/MidiCodes.h"
-#include "sysex/SysEx.h"
 
 namespace tw::midi {
 
@@ -18,31 +18,18 @@ namespace {
 // The input device. Deliveries come on the service's thread; the callback
 // they raise may hand a buffer back at once, so the lock is taken again on
 // the same thread.
-class InputDevice : public InputReceiver {
+class InputDevice : public InputReceiver, private InputAssembler::Sink {
 public:
     std::recursive_mutex mutex;
     bool open = false;
     bool started = false;
     MidiInProc callback = nullptr;
     std::deque<MidiHeader*> buffers;
+    InputAssembler assembler;
 
     void Received(const std::uint8_t* bytes, std::size_t count) override {
         const std::lock_guard lock(mutex);
-        if (!started || count == 0) return;
-        if (bytes[0] != SOX && count <= 3) {
-            std::uintptr_t packed = 0;
-            for (std::size_t i = 0; i < count; ++i) packed |= std::uintptr_t(bytes[i]) << (8 * i);
-            callback(MIM_DATA, packed, 0);
-            return;
-        }
-        // F0 never occurs inside SysEx data: one that does starts a message
-        // of its own (the service joined a message that lacked its EOX).
-        std::size_t begin = 0;
-        for (std::size_t i = 1; i <= count; ++i) {
-            if (i < count && bytes[i] != SOX) continue;
-            Record(bytes + begin, i - begin);
-            begin = i;
-        }
+        if (started) assembler.Received(bytes, count, *this);
     }
 
     void Failed() override {
@@ -59,9 +46,11 @@ public:
     }
 
 private:
-    // One message into the buffers: each goes back when full, the last one
-    // when the message ends. With no buffer left the rest is lost.
-    void Record(const std::uint8_t* bytes, std::size_t count) {
+    void ShortMessage(std::uintptr_t packed) override { callback(MIM_DATA, packed, 0); }
+
+    // Into the buffers: each goes back when full. With no buffer left the
+    // rest is lost.
+    void SysExBytes(const std::uint8_t* bytes, std::size_t count) override {
         while (count > 0 && !buffers.empty()) {
             MidiHeader* header = buffers.front();
             const std::size_t take = std::min<std::size_t>(count, header->bufferLength - header->bytesRecorded);
@@ -74,6 +63,10 @@ private:
                 Return(header);
             }
         }
+    }
+
+    // The last buffer goes back when the message ends.
+    void SysExEnd() override {
         if (!buffers.empty() && buffers.front()->bytesRecorded > 0) {
             MidiHeader* header = buffers.front();
             buffers.pop_front();
@@ -174,6 +167,7 @@ int InStart() {
     const std::lock_guard lock(g_in.mutex);
     if (!g_in.open) return MMSYSERR_INVALHANDLE;
     g_in.started = true;
+    g_in.assembler.Reset();
     return MMSYSERR_NOERROR;
 }
 
@@ -189,6 +183,7 @@ int InReset() {
         const std::lock_guard lock(g_in.mutex);
         if (!g_in.open) return MMSYSERR_INVALHANDLE;
         g_in.started = false;
+        g_in.assembler.Reset();
     }
     g_in.ReturnAll();
     return MMSYSERR_NOERROR;

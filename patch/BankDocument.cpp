@@ -9,7 +9,7 @@ BankDocument::BankDocument() { InitPatchBank(bank_); }
 
 void BankDocument::Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
 
-void BankDocument::Apply(std::string what, ChangeSource source, const SlotRecords& records) {
+void BankDocument::Apply(std::string what, ChangeSource source, const SlotRecords& records, Tell tell) {
     std::map<int, const PatchRecord*> latest;
     for (const auto& [slot, record] : records)
         if (slot >= 0 && slot < kBankSize) latest[slot] = &record;
@@ -19,11 +19,11 @@ void BankDocument::Apply(std::string what, ChangeSource source, const SlotRecord
         change.changed.push_back({slot, bank_[slot], *record});
         bank_[slot] = *record;
     }
-    if (!change.changed.empty()) Notify(std::move(change));
+    if (!change.changed.empty() || tell == Tell::Always) Notify(std::move(change));
 }
 
-void BankDocument::SetPatch(int n, const PatchRecord& record, ChangeSource source, std::string what) {
-    Apply(std::move(what), source, {{n, record}});
+void BankDocument::SetPatch(int n, const PatchRecord& record, ChangeSource source, std::string what, Tell tell) {
+    Apply(std::move(what), source, {{n, record}}, tell);
 }
 
 void BankDocument::SetBank(const PatchBankData& bank, ChangeSource source, std::string what) {

@@ -48,11 +48,15 @@ public:
     // Listeners hear of changes in the order they were added.
     void Listen(Listener listener);
 
-    // Stores the records. A change that alters no byte tells nobody, except a
-    // whole bank, which listeners always hear of (a load is a step even when
-    // it brings the same bytes). Slots outside the bank are ignored.
-    void Apply(std::string what, ChangeSource source, const SlotRecords& records);
-    void SetPatch(int n, const PatchRecord& record, ChangeSource source, std::string what);
+    // Whether listeners hear of a change that alters no byte: a load or a
+    // dump from the unit is an event even when it brings the same bytes.
+    enum class Tell { WhenChanged, Always };
+
+    // Stores the records; slots outside the bank are ignored.
+    void Apply(std::string what, ChangeSource source, const SlotRecords& records, Tell tell = Tell::WhenChanged);
+    void SetPatch(int n, const PatchRecord& record, ChangeSource source, std::string what,
+                  Tell tell = Tell::WhenChanged);
+    // A whole bank, always told.
     void SetBank(const PatchBankData& bank, ChangeSource source, std::string what);
 
 private:

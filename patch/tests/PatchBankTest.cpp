@@ -83,9 +83,12 @@ TEST_F(BankDocumentTest, NoChangedByteTellsNobodyButAWholeBankAlwaysTells) {
     document.SetPatch(kBankSize, Named("Beyond"), ChangeSource::Editor, "Name");
     EXPECT_TRUE(heard.empty());
     document.SetBank(document.Bank(), ChangeSource::File, "Bank Load");
-    ASSERT_EQ(heard.size(), 1u);
+    document.SetPatch(4, document[4], ChangeSource::Unit, "Received Program 4", BankDocument::Tell::Always);
+    ASSERT_EQ(heard.size(), 2u);
     EXPECT_TRUE(heard[0].wholeBank);
     EXPECT_TRUE(heard[0].changed.empty());
+    EXPECT_EQ(heard[1].what, "Received Program 4");
+    EXPECT_TRUE(heard[1].changed.empty());
 }
 
 // A listener that changes the bank while it hears of a change (as the

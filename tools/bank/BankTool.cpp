@@ -1,10 +1,13 @@
 #include "tools/bank/BankTool.h"
 
 #include <charconv>
+#include <cstring>
+#include <map>
 
 #include "patch/Config.h"
 #include "tools/bank/BankFormat.h"
 #include "tools/bank/RecordFields.h"
+#include "tools/bank/ShownValues.h"
 
 namespace tw::bank {
 
@@ -13,7 +16,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: tonewright-bank convert IN OUT   read IN, write it as OUT\n"
     "       tonewright-bank info FILE        the format and the 100 patches\n"
-    "       tonewright-bank show FILE N      every field of patch N (0 to 99)\n"
+    "       tonewright-bank show FILE N      patch N (0 to 99) as the editor shows it\n"
+    "       tonewright-bank show --raw FILE N   every stored field of patch N\n"
+    "       tonewright-bank diff A B         the patches that differ, field by field\n"
+    "       tonewright-bank --version        the program's version\n"
     "The extension gives the format: .tnw (native bank), .bnk (Quadraverb GT\n"
     "bank file), .ssx or .syx (raw SysEx bank dump).\n";
 
@@ -66,7 +72,7 @@ int Info(const std::string& path, std::FILE* out, std::FILE* err) {
     return 0;
 }
 
-int Show(const std::string& path, const std::string& number, std::FILE* out, std::FILE* err) {
+int Show(const std::string& path, const std::string& number, bool raw, std::FILE* out, std::FILE* err) {
     int n = -1;
     const char* end = number.data() + number.size();
     if (std::from_chars(number.data(), end, n).ptr != end || n < 0 || n >= kBankSize) {
@@ -76,9 +82,59 @@ int Show(const std::string& path, const std::string& number, std::FILE* out, std
     PatchBankData bank;
     int status = 0;
     if (!Read(path, bank, err, status)) return status;
-    for (const RecordField& field : RecordFields())
-        std::fprintf(out, "%s = %s\n", field.name, FieldValue(bank[n], field).c_str());
+    if (raw) {
+        for (const RecordField& field : RecordFields())
+            std::fprintf(out, "%s = %s\n", field.name, FieldValue(bank[n], field).c_str());
+    } else {
+        for (const ShownValue& v : ShownValues(bank[n])) std::fprintf(out, "%s = %s\n", v.control.c_str(), v.text.c_str());
+    }
     return 0;
+}
+
+// Each control whose shown text differs, "was -> is", in the order the
+// patches show them; "-" where one side does not show the control.
+void DiffShown(const PatchRecord& a, const PatchRecord& b, std::FILE* out) {
+    std::map<std::string, std::pair<std::string, std::string>> values;
+    std::vector<std::string> order;
+    for (const ShownValue& v : ShownValues(a)) {
+        values[v.control] = {v.text, "-"};
+        order.push_back(v.control);
+    }
+    for (const ShownValue& v : ShownValues(b)) {
+        auto [it, added] = values.try_emplace(v.control, "-", v.text);
+        if (added) order.push_back(v.control);
+        it->second.second = v.text;
+    }
+    bool any = false;
+    for (const std::string& control : order) {
+        const auto& [was, is] = values[control];
+        if (was == is) continue;
+        std::fprintf(out, "  %s: %s -> %s\n", control.c_str(), was.c_str(), is.c_str());
+        any = true;
+    }
+    // Only fields no control of the configuration shows differ: those.
+    if (any) return;
+    for (const RecordField& field : RecordFields()) {
+        const std::string was = FieldValue(a, field), is = FieldValue(b, field);
+        if (was != is) std::fprintf(out, "  %s (stored): %s -> %s\n", field.name, was.c_str(), is.c_str());
+    }
+}
+
+int Diff(const std::string& pathA, const std::string& pathB, std::FILE* out, std::FILE* err) {
+    PatchBankData a, b;
+    int status = 0;
+    if (!Read(pathA, a, err, status) || !Read(pathB, b, err, status)) return status;
+    for (int n = 0; n < kBankSize; ++n) {
+        if (std::memcmp(&a[n], &b[n], sizeof a[n]) == 0) continue;
+        std::fprintf(out, "%02d  %s\n", n, PatchName(a[n]).c_str());
+        DiffShown(a[n], b[n], out);
+    }
+    return 0;
+}
+
+int Unknown(const char* what, const std::string& word, std::FILE* err) {
+    std::fprintf(err, "tonewright-bank: unknown %s: %s\n", what, word.c_str());
+    return Usage(err);
 }
 
 }  // namespace
@@ -90,9 +146,26 @@ int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         std::fputs(kUsage, out);
         return 0;
     }
-    if (command == "convert" && args.size() == 3) return Convert(args[1], args[2], err);
-    if (command == "info" && args.size() == 2) return Info(args[1], out, err);
-    if (command == "show" && args.size() == 3) return Show(args[1], args[2], out, err);
+    if (command == "--version") {
+        std::fprintf(out, "tonewright-bank %s\n", TW_VERSION);
+        return 0;
+    }
+    std::vector<std::string> operands;
+    bool raw = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--raw" && command == "show")
+            raw = true;
+        else if (args[i].size() > 1 && args[i][0] == '-')
+            return Unknown("option", args[i], err);
+        else
+            operands.push_back(args[i]);
+    }
+    if (command == "convert" && operands.size() == 2) return Convert(operands[0], operands[1], err);
+    if (command == "info" && operands.size() == 1) return Info(operands[0], out, err);
+    if (command == "show" && operands.size() == 2) return Show(operands[0], operands[1], raw, out, err);
+    if (command == "diff" && operands.size() == 2) return Diff(operands[0], operands[1], out, err);
+    if (!command.empty() && command != "convert" && command != "info" && command != "show" && command != "diff")
+        return Unknown(command.rfind('-', 0) == 0 ? "option" : "command", command, err);
     return Usage(err);
 }
 

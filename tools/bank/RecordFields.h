@@ -2,7 +2,6 @@
 // Every field of a patch record in the record's order, by its own name, and
 // the text of its value: what "show" prints. The reserved bytes are no
 // fields.
-#include <cstddef>
 #include <span>
 #include <string>
 
@@ -10,15 +9,9 @@
 
 namespace tw::bank {
 
-enum class FieldKind { Text, U8, S8, U16 };
+using RecordField = PatchField;
 
-struct RecordField {
-    const char* name;
-    std::size_t offset;
-    FieldKind kind;
-    std::size_t count;  // elements: 1, the length of an array, the name's bytes
-};
-
+// The record's field list without its reserved bytes.
 std::span<const RecordField> RecordFields();
 
 // A number, the numbers of an array separated by blanks, or the name up to

@@ -37,7 +37,7 @@ bool Console::Run(const std::string& line) {
     if (command.empty()) return true;
     if (command == "quit" && argument.empty()) return false;
     if (command == "help" && argument.empty()) {
-        print_(kCommandHelp);
+        print_(std::string(kCommandHelp) + kFaultHelp);
         return true;
     }
     if (command == "edits" && argument.empty()) {
@@ -58,13 +58,14 @@ bool Console::Run(const std::string& line) {
             return true;
         }
     }
+    if (extra.empty() && faults_.Command(command, argument)) return true;
     print_("not understood: " + line + " (try help)");
     return true;
 }
 
 void Console::Send(int program) {
     Outgoing out = program == 101 ? unit_.BankDump() : unit_.ProgramDump(program);
-    link_.Send(std::move(out.bytes), std::move(out.label));
+    faults_.Send(std::move(out), false);
 }
 
 void Console::Dump(int program) {
@@ -85,11 +86,11 @@ void Console::ListEdits() {
 }
 
 void Console::Pump() {
+    faults_.Pump();
     for (const JackLink::Bytes& m : link_.TakeReceived()) {
         Outcome outcome = unit_.Receive(m);
         print_(outcome.line);
-        for (Outgoing& reply : outcome.replies)
-            link_.Send(std::move(reply.bytes), std::move(reply.label));
+        for (Outgoing& reply : outcome.replies) faults_.Send(std::move(reply), true);
     }
     for (const JackLink::Sent& s : link_.TakeSent())
         print_("TX " + std::to_string(s.size) + " bytes, " + s.label +

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/sim/Faults.h"
 #include "tools/sim/JackLink.h"
 #include "tools/sim/SimUnit.h"
 
@@ -15,8 +16,8 @@ extern const char* const kCommandHelp;
 class Console {
 public:
     using Print = std::function<void(const std::string& line)>;
-    Console(SimUnit& unit, JackLink& link, Print print)
-        : unit_(unit), link_(link), print_(std::move(print)) {}
+    Console(SimUnit& unit, JackLink& link, Print print, FaultSettings faults = {})
+        : unit_(unit), link_(link), print_(std::move(print)), faults_(link, print_, faults) {}
 
     // Runs one command line; false once the line asks to quit.
     bool Run(const std::string& line);
@@ -32,6 +33,7 @@ private:
     SimUnit& unit_;
     JackLink& link_;
     Print print_;
+    Faults faults_;
     std::size_t lostReported_ = 0;
 };
 

@@ -30,7 +30,7 @@ void PrintLine(const std::string& line) {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "Usage: tonewright-sim [--bank FILE.tnw] [--wire-rate]\n"
+                 "Usage: tonewright-sim [--bank FILE.tnw] [--wire-rate] [FAULTS]\n"
                  "Stands in for an Alesis Quadraverb GT: one JACK client \"%s\" with the MIDI\n"
                  "ports \"in\" and \"out\", holding 100 programs (from a native bank file, or\n"
                  "built-in patterns covering all eight configurations). It answers data\n"
@@ -40,8 +40,9 @@ void Usage(std::FILE* to) {
                  "server (JACK_DEFAULT_SERVER names one) and never starts one.\n"
                  "  --bank FILE   load memories 0-99 from a native bank file\n"
                  "  --wire-rate   send no faster than a MIDI cable would carry the bytes\n"
-                 "%s",
-                 kClientName, tw::sim::kCommandHelp);
+                 "  FAULTS        the fault options below\n"
+                 "%s%s",
+                 kClientName, tw::sim::kCommandHelp, tw::sim::kFaultHelp);
 }
 
 void CatchSignals() {
@@ -79,6 +80,7 @@ private:
 int main(int argc, char** argv) {
     std::string bankPath;
     bool wireRate = false;
+    tw::sim::FaultSettings faults;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
             wireRate = true;
         } else if (arg == "--bank" && i + 1 < argc) {
             bankPath = argv[++i];
-        } else {
+        } else if (!tw::sim::SetFaultOption(argc, argv, i, faults)) {
             Usage(stderr);
             return 2;
         }
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
     }
     link->SetWireRate(wireRate);
     tw::sim::SimUnit unit(bank);
-    tw::sim::Console console(unit, *link, PrintLine);
+    tw::sim::Console console(unit, *link, PrintLine, faults);
     CatchSignals();
     PrintLine("tonewright-sim ready: 100 programs from " +
               (bankPath.empty() ? std::string("built-in patterns") : bankPath) + ", ports " +

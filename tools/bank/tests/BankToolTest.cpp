@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/tests/BankImages.h"
+#include "patch/Config.h"
 #include "files/tests/FileConditions.h"
 #include "testing/TempDir.h"
 
@@ -189,7 +190,7 @@ TEST_F(BankToolTest, ShowPrintsEveryFieldOfOnePatchInTheRecordsOrder) {
     for (int i = 0; i < 8; ++i) r.TapDelay[i] = static_cast<std::uint8_t>(i + 1);
     r.LeslieParams[3] = 255;
     WriteBytes("show.tnw", BankBytes(bank));
-    const ToolRun run = RunTool({"show", "show.tnw", "7"});
+    const ToolRun run = RunTool({"show", "--raw", "show.tnw", "7"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 98u);
@@ -247,7 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "tonewright-bank: bank.txt: unknown format"},
         FailCase{"Unreadable", {"info", "folder.tnw"}, 1, "tonewright-bank: folder.tnw: cannot open: Is a directory"},
         FailCase{"NoArguments", {}, 2, "usage: "},
-        FailCase{"UnknownCommand", {"merge", "a.tnw", "b.tnw"}, 2, "usage: "},
+        FailCase{"UnknownCommand", {"merge", "a.tnw", "b.tnw"}, 2, "tonewright-bank: unknown command: merge\nusage: "},
+        FailCase{"UnknownOption", {"--merge"}, 2, "tonewright-bank: unknown option: --merge\nusage: "},
+        FailCase{"UnknownOptionOfACommand", {"info", "-x", "source.tnw"}, 2,
+                 "tonewright-bank: unknown option: -x\nusage: "},
+        FailCase{"RawOnlyForShow", {"diff", "--raw", "source.tnw", "source.tnw"}, 2,
+                 "tonewright-bank: unknown option: --raw\nusage: "},
+        FailCase{"DiffOfOneFile", {"diff", "source.tnw"}, 2, "usage: "},
         FailCase{"MissingOutput", {"convert", "source.tnw"}, 2, "usage: "},
         FailCase{"UnknownOutput", {"convert", "source.tnw", "out.txt"}, 2,
                  "tonewright-bank: out.txt: unknown format"},
@@ -273,3 +280,105 @@ TEST_F(BankToolTest, AFullDiskLeavesTheOldOutputWhole) {
 }
 
 }  // namespace
+
+// One patch of each configuration, its values worked out by hand from the
+// editor's transforms: the pre-delay and chorus bars show one more than
+// stored, an EQ gain is (stored - 280) x 0.05 dB, radio groups show their
+// item's caption; the lines a configuration does not show are absent.
+struct ShowCase {
+    const char* what;
+    std::uint8_t config;
+    std::vector<std::string> lines;       // among the lines shown
+    std::vector<std::string> notShown;    // no line begins with "<control> ="
+};
+
+class ShowTest : public BankToolTest, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowTest, PrintsWhatTheEditorShowsForTheConfiguration) {
+    PatchBankData bank;
+    InitPatchBank(bank);
+    PatchRecord& r = bank[3];
+    std::strcpy(reinterpret_cast<char*>(r.Name), "Crunch");
+    r.QuadConfig = GetParam().config;
+    r.PreTone = 2;
+    r.PreComp = 3;
+    r.PreOutLevel = 55;
+    r.ReverbType = 4;
+    r.ReverbPreDelay = 9;
+    r.PitchSpeed = 4;
+    r.EqAmp1 = 300;
+    r.EqAmp2 = 250;
+    r.EqMode = 1;
+    r.DelayMode = 3;
+    r.TapVol[1] = 7;
+    r.GEQ_16Hz = -14;
+    r.RingModSS = 150;
+    r.MixLeslie = 42;
+    r.MixRingMod = 43;
+    r.MixPitch = 44;
+    WriteBytes("show.tnw", BankBytes(bank));
+    const ToolRun run = RunTool({"show", "show.tnw", "3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Name = Crunch");
+    EXPECT_EQ(lines[1], std::string("QuadConfig = ") + kConfigNames[GetParam().config]);
+    for (const std::string& line : GetParam().lines)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << run.out;
+    for (const std::string& control : GetParam().notShown)
+        for (const std::string& line : lines) EXPECT_FALSE(line.starts_with(control + " =")) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, ShowTest,
+    ::testing::Values(
+        ShowCase{"EqPitchDelayReverb", 0,
+                 {"PreTone = Bright", "PreComp = 3", "PreOutLevel = 55", "ReverbType = Reverse",
+                  "ReverbPreDelay = 10", "PitchSpeed = 4", "EqAmp1 = 1", "EqAmp2 = -1.5",
+                  "Eq3Mode = Eq/Resonator", "DelayMode = Mono", "MixPitch = 44"},
+                 {"ChorusSpeed", "RingModSS", "GEQ_16Hz", "Eq5Amp1", "TapVol", "DelayRight", "Leslie"}},
+        ShowCase{"LeslieDelayReverb", 1, {"Leslie = 42", "DelayMode = Mono", "ReverbPreDelay = 10"},
+                 {"PitchSpeed", "MixPitch", "EqAmp1", "Eq3Mode"}},
+        ShowCase{"GraphicEqDelay", 2, {"GEQ_16Hz = -14", "DelayMode = Mono", "MixMaster = 0"},
+                 {"ReverbType", "ReverbPreDelay", "EqAmp1", "Eq5Amp1"}},
+        ShowCase{"FiveBandEqPitchDelay", 3,
+                 {"Eq5Amp1 = 1", "Eq5Amp3 = -1.5", "DelayMode = Multitap", "TapVol = 0 7 0 0 0 0 0 0",
+                  "PitchSpeed = 4"},
+                 {"ReverbType", "DelayLeft", "EqAmp1", "GEQ_16Hz"}},
+        ShowCase{"ThreeBandEqReverb", 4,
+                 {"ChorusSpeed = 5", "EqAmp1 = 1", "ReverbPreDelay = 10", "ReverbInput2 = In0"},
+                 {"ReverbInput1", "ReverbInMix", "DelayMode", "Eq3Mode", "PitchSpeed", "MixPitch"}},
+        ShowCase{"RingModDelayReverb", 5, {"RingModSS = 150", "RingMod = 43", "DelayMode = Mono"},
+                 {"PitchSpeed", "ChorusSpeed", "EqAmp1"}},
+        ShowCase{"ResonatorDelayReverb", 6, {"Reson. = 44", "ReverbType = Reverse", "DelayMode = Mono"},
+                 {"MixPitch", "PitchSpeed", "EqAmp1"}},
+        ShowCase{"Sampling", 7, {"PreComp = 3", "MixDirect = 0", "DelayMode = Mono"},
+                 {"PreOutLevel", "MixMaster", "ReverbType", "PitchSpeed", "EqAmp1", "GEQ_16Hz"}}),
+    [](const auto& p) { return std::string(p.param.what); });
+
+TEST_F(BankToolTest, DiffListsThePatchesThatDifferWithTheirShownValues) {
+    PatchBankData a;
+    InitPatchBank(a);
+    PatchBankData b = a;
+    b[4].PreComp = 5;                // shown as it is
+    b[4].ReverbPreDelay = 19;        // shown one more
+    b[61].PreTone = 1;               // shown by caption
+    WriteBytes("a.tnw", BankBytes(a));
+    WriteBytes("b.tnw", BankBytes(b));
+    const ToolRun run = RunTool({"diff", "a.tnw", "b.tnw"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
+                                  "04  Patch-04",
+                                  "  PreComp: 0 -> 5",
+                                  "  ReverbPreDelay: 1 -> 20",
+                                  "61  Patch-61",
+                                  "  PreTone: Flat -> Presence",
+                              }));
+    EXPECT_EQ(RunTool({"diff", "a.tnw", "a.tnw"}).out, "");
+}
+
+TEST_F(BankToolTest, VersionIsPrinted) {
+    const ToolRun run = RunTool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tonewright-bank " TW_VERSION "\n");
+}

@@ -16,7 +16,7 @@ TEST(RecordFieldsTest, CoverEveryByteButTheReservedOnesOnceInOrder) {
     int index = 0;
     for (const RecordField& f : RecordFields()) {
         EXPECT_GE(f.offset, next) << f.name;
-        const std::size_t bytes = f.count * (f.kind == FieldKind::U16 ? 2 : 1);
+        const std::size_t bytes = f.Bytes();
         for (std::size_t b = f.offset; b < f.offset + bytes; ++b) owner[b] = index;
         next = f.offset + bytes;
         ++index;
