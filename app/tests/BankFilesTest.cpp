@@ -304,3 +304,33 @@ TEST_F(BankFilesTest, TheToolsSysExDumpLoadsAsTheToolsNativeBank) {
 }
 
 }  // namespace
+
+// Each load is one change of the whole bank, or of the one program a SysEx
+// file carried, heard once by the bank's listeners.
+TEST_F(BankFilesTest, EachLoadIsOneChangeOfTheBank) {
+    std::vector<tw::BankChange> heard;
+    MainForm->Bank.Listen([&](const tw::BankChange& c) { heard.push_back(c); });
+    WriteBytes(folder / "bank.bnk", TestImages());
+    WriteBytes(folder / "bank.ssx", BankDump());
+    FillBank(Records(), 9);
+    WriteBytes(folder / "bank.tnw", BankBytes(Records()));
+    const struct {
+        Command command;
+        const char* file;
+        const char* what;
+    } loads[] = {{Command::QuadGtBankLoad, "bank.bnk", "QuadGT Bank Load"},
+                 {Command::SysexBankLoad, "bank.ssx", "Sysex Bank Load"},
+                 {Command::BankLoad, "bank.tnw", "Bank Load"}};
+    for (const auto& load : loads) {
+        heard.clear();
+        Run(load.command, folder / load.file);
+        EXPECT_EQ(errorShown, "");
+        std::vector<tw::BankChange> loaded;
+        for (const tw::BankChange& c : heard)
+            if (c.source == tw::ChangeSource::File) loaded.push_back(c);
+        ASSERT_EQ(loaded.size(), 1u) << load.what;
+        EXPECT_EQ(loaded[0].what, load.what);
+        EXPECT_TRUE(loaded[0].wholeBank) << load.what;
+    }
+    EXPECT_EQ(BankBytes(Records()), ReadBytes(folder / "bank.tnw"));
+}

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
 #include "sysex/SysExPacking.h"
@@ -23,6 +24,13 @@ void AppendPacked(const Image& image, Message& message) {
     std::uint8_t packed[kPackedImageSize];
     EncodeToSysEx(image.data(), image.size(), packed, sizeof packed);
     message.insert(message.end(), packed, packed + sizeof packed);
+}
+
+// A memory's image as the editor's own program dump message carries one.
+Message PackedDump(std::uint8_t program, const Image& image) {
+    std::uint8_t packed[kPackedImageSize];
+    EncodeToSysEx(image.data(), image.size(), packed, sizeof packed);
+    return ProgramDumpMessage(program, packed, sizeof packed);
 }
 
 Image Unpack(const std::uint8_t* packed) {
@@ -61,10 +69,7 @@ SimUnit::SimUnit(const PatchBankData& bank) {
 }
 
 Outgoing SimUnit::ProgramDump(int program) const {
-    Message m = Header(OP_DATA_DUMP, static_cast<std::uint8_t>(program));
-    AppendPacked(memories_[program], m);
-    m.push_back(EOX);
-    return {std::move(m), "program dump " + std::to_string(program)};
+    return {PackedDump(static_cast<std::uint8_t>(program), memories_[program]), "program dump " + std::to_string(program)};
 }
 
 Outgoing SimUnit::BankDump() const {

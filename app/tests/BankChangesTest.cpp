@@ -1,0 +1,118 @@
+// Every change to the bank through the real main window reaches the bank's
+// listeners once, with its slot; showing patches changes nothing but what
+// the display's rules change.
+#include <QTest>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "app/tests/AppFixture.h"
+#include "app/tests/MainBank.h"
+#include "editor/tests/UserActions.h"
+#include "midi/Midi.h"
+#include "sysex/Messages.h"
+
+namespace {
+
+using tw::ChangeSource;
+
+class BankChangesTest : public AppFixture {
+protected:
+    std::vector<tw::BankChange> heard;
+    tw::editor::QuadEditor* editor = nullptr;
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        StartupCancellingTheDeviceDialog();
+        editor = MainForm->Editor.get();
+        MainForm->show();
+        MainForm->activateWindow();
+        SelectPatch(*editor, 12);
+        MainForm->Bank.Listen([this](const tw::BankChange& c) { heard.push_back(c); });
+    }
+
+    // The one change heard since the last call, which must be of slot.
+    void ExpectOneChange(ChangeSource source, const std::string& what, int slot) {
+        ASSERT_EQ(heard.size(), 1u) << what;
+        EXPECT_EQ(heard[0].source, source) << what;
+        EXPECT_EQ(heard[0].what, what);
+        ASSERT_EQ(heard[0].changed.size(), 1u) << what;
+        EXPECT_EQ(heard[0].changed[0].slot, slot) << what;
+        heard.clear();
+    }
+
+    // A message from the unit, taken at the receive timer's tick.
+    static void Receive(const tw::Message& message) {
+        tw::QueueData(message.data(), static_cast<std::uint32_t>(message.size()));
+        MainForm->TimerProcessTimer(MainForm);
+    }
+};
+
+TEST_F(BankChangesTest, EachEditOfTheUserIsOneChangeOfTheCurrentPatch) {
+    MoveBar(editor->Control<tw::forms::TrackBar>("ReverbDecay"), 40);
+    ExpectOneChange(ChangeSource::Editor, "ReverbDecay", 12);
+    EXPECT_EQ(MainForm->Bank[12].ReverbDecay, 99 - 40);
+
+    TypeInto(editor->EditQuadPatchName, "X");
+    ExpectOneChange(ChangeSource::Editor, "EditQuadPatchName", 12);
+
+    ClickItem(editor->Control<tw::forms::RadioGroup>("PreTone"), 2);
+    ExpectOneChange(ChangeSource::Editor, "PreTone", 12);
+
+    // A configuration without multitap brings the mono delay with it, in the
+    // same change.
+    ClickItem(editor->QuadConfig, 3);
+    heard.clear();
+    ClickItem(editor->DelayMode, 3);
+    ExpectOneChange(ChangeSource::Editor, "DelayMode", 12);
+    ClickItem(editor->QuadConfig, 0);
+    ExpectOneChange(ChangeSource::Editor, "QuadConfig", 12);
+    EXPECT_EQ(MainForm->Bank[12].QuadConfig, 0);
+    EXPECT_EQ(MainForm->Bank[12].DelayMode, 0);
+}
+
+TEST_F(BankChangesTest, AReceivedProgramOrBankIsOneChange) {
+    tw::PatchRecord sent = MainForm->Bank[30];
+    sent.MixMaster = 77;
+    Receive(tw::ProgramDumpMessage(30, sent));
+    ExpectOneChange(ChangeSource::Unit, "Received Program 30", 30);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "30");
+
+    tw::PatchBankData bank = MainForm->Bank.Bank();
+    for (tw::PatchRecord& r : bank.records) r.PreOutLevel = 5;
+    Receive(tw::BankDumpMessage(bank));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].wholeBank);
+    EXPECT_EQ(heard[0].source, ChangeSource::Unit);
+    EXPECT_EQ(heard[0].changed.size(), std::size_t(tw::kBankSize));
+}
+
+// Stepping through a bank of every configuration, and changing
+// configurations back and forth, stores nothing; one patch that the display's
+// rules change (a multitap mode where there is none) is one change.
+TEST_F(BankChangesTest, ShowingPatchesChangesOnlyWhatTheDisplaysRulesChange) {
+    std::mt19937 random(4);
+    tw::PatchBankData bank = MainForm->Bank.Bank();
+    for (int n = 0; n < tw::kBankSize; ++n) {
+        tw::PatchRecord& r = bank[n];
+        r.QuadConfig = static_cast<std::uint8_t>(n % 8);
+        r.DelayMode = static_cast<std::uint8_t>(n % 8 == 3 ? random() % 4 : random() % 3);
+        r.EqMode = static_cast<std::uint8_t>(random() % 2);
+        r.PrePostEq = static_cast<std::uint8_t>(random() % 2);
+        r.MixModType = static_cast<std::uint8_t>(random() % 3);
+        r.ReverbDecay = static_cast<std::uint8_t>(random() % 100);
+    }
+    bank[57].QuadConfig = 1;
+    bank[57].DelayMode = 3;
+    MainForm->Bank.SetBank(bank, ChangeSource::File, "Bank Load");
+    SelectPatch(*editor, 0);
+    heard.clear();
+    for (int n = 1; n < tw::kBankSize; ++n) QTest::keyClick(editor->QuadPatchNum, Qt::Key_PageUp);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "99");
+    for (int n = 0; n < tw::kBankSize; ++n) SelectPatch(*editor, n % 2 ? 8 : 3);
+    ExpectOneChange(ChangeSource::Display, "Show", 57);
+    EXPECT_EQ(MainForm->Bank[57].DelayMode, 0);
+}
+
+}  // namespace
