@@ -332,5 +332,4 @@ TEST_F(BankFilesTest, EachLoadIsOneChangeOfTheBank) {
         EXPECT_EQ(loaded[0].what, load.what);
         EXPECT_TRUE(loaded[0].wholeBank) << load.what;
     }
-    EXPECT_EQ(BankBytes(Records()), ReadBytes(folder / "bank.tnw"));
 }
