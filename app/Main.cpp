@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 
 #include "app/About.h"
@@ -61,11 +63,17 @@ Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMain
 }  // namespace
 
 TMainForm::TMainForm() : Form("MainForm") {
-    SetCaption("Tonewright");
     CreateMenus();
     PanelQuad = new Panel(Client(), "PanelQuad");
     PanelQuad->setGeometry(0, 0, 996, 601);
     Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad, Bank);
+    History = std::make_unique<tw::BankHistory>(Bank, [this](int n) {
+        if (n < 0) n = Editor->CurrentPatch().value_or(0);
+        Editor->ShowPatch(n);
+    });
+    connect(&History->Stack(), &QUndoStack::cleanChanged, this, [this] { ShowCaption(); });
+    CreateEditMenu();
+    ShowCaption();
     CreateCommandButtons();
     CreateFileDialogs();
     ConnectFileCommands();
@@ -99,6 +107,32 @@ void TMainForm::CreateMenus() {
     MenuHelp = MainMenu1->AddMenu("MenuHelp", "&Help");
     MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "&About");
     MenuHelpAbout->OnClick = [this](QObject* sender) { MenuHelpAboutClick(sender); };
+}
+
+// Placed between File and Device.
+void TMainForm::CreateEditMenu() {
+    MenuEdit = new Menu(MainMenu1, "MenuEdit", "&Edit");
+    MainMenu1->insertMenu(Device->menuAction(), MenuEdit);
+    EditUndo = History->Stack().createUndoAction(this, "&Undo");
+    EditUndo->setObjectName("EditUndo");
+    EditUndo->setShortcut(QKeySequence::Undo);
+    EditRedo = History->Stack().createRedoAction(this, "&Redo");
+    EditRedo->setObjectName("EditRedo");
+    EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    MenuEdit->addAction(EditUndo);
+    MenuEdit->addAction(EditRedo);
+}
+
+void TMainForm::ShowCaption() {
+    const QString file = bankFile_.isEmpty() ? QString() : " - " + QFileInfo(bankFile_).fileName();
+    SetCaption("Tonewright" + file + "[*]");
+    setWindowModified(!History->Stack().isClean());
+}
+
+void TMainForm::BankIsFile(const std::string& file) {
+    bankFile_ = QFile::decodeName(file.c_str());
+    History->MarkSaved();
+    ShowCaption();
 }
 
 void TMainForm::CreateCommandButtons() {

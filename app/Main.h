@@ -2,7 +2,10 @@
 // The main window frame: its panel (where the editor lies), menus, command
 // buttons, file dialogs and timers, and the switching of the commands that
 // need an open MIDI device.
+#include <QString>
 #include <memory>
+
+#include "app/BankHistory.h"
 
 #include "editor/QuadEditor.h"
 #include "forms/Buttons.h"
@@ -22,6 +25,9 @@ public:
     tw::forms::MainMenu* MainMenu1;
     tw::forms::Menu* MenuFile;
     tw::forms::MenuItem* MenuFileExit;
+    tw::forms::Menu* MenuEdit;
+    QAction* EditUndo;
+    QAction* EditRedo;
     tw::forms::Menu* Device;
     tw::forms::MenuItem* Open;
     tw::forms::MenuItem* Close;
@@ -34,6 +40,9 @@ public:
     tw::forms::Panel* PanelQuad;
     // The patch editor: every editor control, on PanelQuad.
     std::unique_ptr<tw::editor::QuadEditor> Editor;
+    // Every change to the bank as a step to undo; its clean state is the
+    // bank as last loaded from or saved to its file.
+    std::unique_ptr<tw::BankHistory> History;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;
@@ -89,6 +98,12 @@ public:
 private:
     void CreateCommandButtons();
     void CreateMenus();
+    void CreateEditMenu();
+    // "Tonewright", " - " and the bank's file name once it has one, with the
+    // modified mark while the bank holds changes not yet saved.
+    void ShowCaption();
+    // The bank now is the content of file (a Bank Load or Bank Save).
+    void BankIsFile(const std::string& file);
     void CreateFileDialogs();
     // Bank Save, Bank Load, Sysex Bank Load and QuadGT Bank Load.
     void ConnectFileCommands();
@@ -98,6 +113,7 @@ private:
     void EndProgram();
 
     unsigned countsTick_ = 0;  // the counter line's first number
+    QString bankFile_;         // the bank's native file, once it has one
 };
 
 extern TMainForm* MainForm;

@@ -47,14 +47,19 @@ void TMainForm::ConnectFileCommands() {
 // change when the file was read whole.
 void TMainForm::QuadBankSaveClick(QObject*) {
     if (!InternalOpenDialog->Execute()) return;
-    Report(tw::SaveBankFile(Bank.Bank(), ChosenPath(InternalOpenDialog)));
+    const std::string path = ChosenPath(InternalOpenDialog);
+    const tw::FileResult result = tw::SaveBankFile(Bank.Bank(), path);
+    if (result.Ok()) BankIsFile(path);
+    Report(result);
 }
 
 void TMainForm::QuadBankLoadClick(QObject*) {
     if (!InternalOpenDialog->Execute()) return;
     tw::PatchBankData bank = Bank.Bank();
-    const tw::FileResult result = tw::LoadBankFile(bank, ChosenPath(InternalOpenDialog));
+    const std::string path = ChosenPath(InternalOpenDialog);
+    const tw::FileResult result = tw::LoadBankFile(bank, path);
     StoreLoaded(Bank, result, bank, "Bank Load");
+    if (result.Ok()) BankIsFile(path);
     if (Report(result)) ShowCurrentPatch(*Editor);
 }
 

@@ -23,7 +23,12 @@ public:
 
     QWidget* Client() const { return client_; }
 
-    QString Caption() const { return windowTitle(); }
+    // The caption as the title bar shows it: Qt's modified mark "[*]" as "*"
+    // while the window is modified, otherwise as nothing.
+    QString Caption() const {
+        QString title = windowTitle();
+        return title.replace(QStringLiteral("[*]"), isWindowModified() ? QStringLiteral("*") : QString());
+    }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
     // Outer position and size (the desktop's frame included once it has one).

@@ -1,6 +1,7 @@
 // Every change to the bank through the real main window reaches the bank's
 // listeners once, with its slot; showing patches changes nothing but what
 // the display's rules change.
+#include <QApplication>
 #include <QTest>
 #include <random>
 #include <string>
@@ -113,6 +114,56 @@ TEST_F(BankChangesTest, ShowingPatchesChangesOnlyWhatTheDisplaysRulesChange) {
     for (int n = 0; n < tw::kBankSize; ++n) SelectPatch(*editor, n % 2 ? 8 : 3);
     ExpectOneChange(ChangeSource::Display, "Show", 57);
     EXPECT_EQ(MainForm->Bank[57].DelayMode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Undo and redo through the Edit menu's keys, across patch switches, with
+// the caption's modified mark.
+TEST_F(BankChangesTest, UndoAndRedoStepThroughEditsAcrossPatchesAndClearTheMarkAtTheSavedState) {
+    EXPECT_EQ(MainForm->Caption(), "Tonewright");
+    auto* decay = editor->Control<tw::forms::TrackBar>("ReverbDecay");
+    const std::uint8_t decayBefore = MainForm->Bank[12].ReverbDecay;
+    MoveBar(decay, 40);
+    MoveBar(decay, 30);  // the same drag: one step
+    EXPECT_EQ(MainForm->Caption(), "Tonewright*");
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo ReverbDecay");
+    SelectPatch(*editor, 20);
+    TypeInto(editor->EditQuadPatchName, "Lead");
+    EXPECT_STREQ(reinterpret_cast<const char*>(MainForm->Bank[20].Name), "Lead");
+
+    QApplication::setActiveWindow(MainForm);
+    decay->setFocus();  // a text box takes Ctrl+Z for its own text
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_Z, Qt::ControlModifier);  // the whole name at once
+    EXPECT_STREQ(reinterpret_cast<const char*>(MainForm->Bank[20].Name), "Patch-20");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(MainForm->Bank[12].ReverbDecay, decayBefore);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "12") << "undo shows the slot it changes";
+    EXPECT_EQ(MainForm->Caption(), "Tonewright") << "back at the saved state";
+
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(MainForm->Bank[12].ReverbDecay, 99 - 30);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_STREQ(reinterpret_cast<const char*>(MainForm->Bank[20].Name), "Lead");
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "20");
+    EXPECT_EQ(MainForm->Caption(), "Tonewright*");
+}
+
+// A program the unit sends unasked is stored as it arrives, and is one step.
+TEST_F(BankChangesTest, AnUnaskedReceivedProgramIsOneStepToUndo) {
+    tw::PatchRecord sent = MainForm->Bank[44];
+    sent.MixMaster = 61;
+    Receive(tw::ProgramDumpMessage(44, sent));
+    EXPECT_EQ(MainForm->Bank[44].MixMaster, 61);
+    EXPECT_EQ(MainForm->Caption(), "Tonewright*");
+    MainForm->EditUndo->trigger();
+    EXPECT_EQ(MainForm->Bank[44].MixMaster, 0);
+    EXPECT_EQ(MainForm->Caption(), "Tonewright");
 }
 
 }  // namespace
