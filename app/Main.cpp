@@ -1,6 +1,8 @@
 #include "app/Main.h"
 
 #include "app/About.h"
+#include "app/Debug.h"
+#include "app/Folders.h"
 #include "common/Log.h"
 #include "forms/Application.h"
 #include "midi/Midi.h"
@@ -93,6 +95,9 @@ void TMainForm::CreateMenus() {
     Device = MainMenu1->AddMenu("Device", "&Device");
     Open = Device->AddItem("Open", "&Open");
     Close = Device->AddItem("Close", "&Close");
+    MenuView = MainMenu1->AddMenu("MenuView", "&View");
+    ViewLog = MenuView->AddItem("ViewLog", "&Log");
+    ViewLog->OnClick = [this](QObject* sender) { ViewLogClick(sender); };
     MenuHelp = MainMenu1->AddMenu("MenuHelp", "&Help");
     MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "&About");
     MenuHelpAbout->OnClick = [this](QObject* sender) { MenuHelpAboutClick(sender); };
@@ -127,6 +132,7 @@ void TMainForm::CreateFileDialogs() {
         dialog->SetFileName(d.fileName);
         dialog->SetFilter(d.filter);
         dialog->SetTitle("Sysex File To Open");
+        RememberFolder(dialog);
         this->*d.control = dialog;
     }
 }
@@ -166,3 +172,5 @@ void TMainForm::EndProgram() {
 }
 
 void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
+
+void TMainForm::ViewLogClick(QObject*) { FormDebug->Show(); }

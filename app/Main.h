@@ -23,6 +23,8 @@ public:
     tw::forms::Menu* Device;
     tw::forms::MenuItem* Open;
     tw::forms::MenuItem* Close;
+    tw::forms::Menu* MenuView;
+    tw::forms::MenuItem* ViewLog;
     tw::forms::Menu* MenuHelp;
     tw::forms::MenuItem* MenuHelpAbout;
 
@@ -60,6 +62,7 @@ public:
     void MenuFileExitClick(QObject* sender);
     void FormClose(QObject* sender);
     void MenuHelpAboutClick(QObject* sender);
+    void ViewLogClick(QObject* sender);
     void TimerProcessTimer(QObject* sender);
     void TimerMidiCountsTimer(QObject* sender);
     void QuadBankSaveClick(QObject* sender);
