@@ -259,7 +259,8 @@ void DisableUnbound(QWidget* panel) {
 
 // The order Tab walks: the left column from the top, the patch number and
 // name first; then the other columns from the left, each from the top;
-// inside a section, row by row. An up-down leaves the keys to its box.
+// inside a section, row by row. An up-down leaves the keys to its box. Every
+// radio item takes its place, though Tab stops only at a group's selected one.
 void CollectTabStops(QWidget* container, bool panelLevel, std::vector<QWidget*>& stops) {
     QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto key = [panelLevel](const QWidget* w) {
@@ -270,7 +271,7 @@ void CollectTabStops(QWidget* container, bool panelLevel, std::vector<QWidget*>&
                      [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
     for (QWidget* child : children) {
         if (dynamic_cast<forms::UpDown*>(child)) continue;
-        if (child->focusPolicy() & Qt::TabFocus) {
+        if (child->focusPolicy() & Qt::ClickFocus) {
             stops.push_back(child);
         } else {
             CollectTabStops(child, false, stops);

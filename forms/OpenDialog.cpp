@@ -49,7 +49,7 @@ QStringList NameFilters(const QString& filter) {
 
 bool OpenDialog::Execute() {
     Raise(OnShow, this);
-    const NameOnlyIconProvider icons;  // outlives the dialog that uses it
+    NameOnlyIconProvider icons;  // outlives the dialog that uses it
     QFileDialog dialog(owner_, title_, initialDir_);
     dialog.setObjectName(objectName());
     // Ours, not the desktop's, so that it behaves alike everywhere and tests can drive it.

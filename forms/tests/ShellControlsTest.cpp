@@ -110,7 +110,7 @@ TEST_F(OpenDialogTest, ChoosingAFileMakesItsFolderTheCurrentDirectory) {
 // nothing is never opened to see what it holds, as a special file (a kernel
 // log that is read forever) would never answer.
 TEST_F(OpenDialogTest, StartsInItsFolderAndOpensNoFileToTypeIt) {
-    const std::filesystem::path unnamed = folder / "dump";
+    const std::filesystem::path unnamed = folder / "dump.tnw";  // a name no type is known by
     std::ofstream(unnamed) << "%PDF-1.4\n";
     const QString path = QString::fromStdString(unnamed.string());
     const QString sniffed = QMimeDatabase().mimeTypeForFile(path).name();
@@ -124,8 +124,9 @@ TEST_F(OpenDialogTest, StartsInItsFolderAndOpensNoFileToTypeIt) {
         startedIn = fileDialog->directory().absolutePath();
         auto* model = fileDialog->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
-        QTest::qWaitFor([&] { return !model->type(model->index(path)).isEmpty(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->type(model->index(path)).isEmpty(); }, 5000));
         listedType = model->type(model->index(path));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fileDialog));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_FALSE(dialog->Execute());
