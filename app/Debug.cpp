@@ -24,7 +24,7 @@ int BoxLines(const std::string& line) { return 1 + static_cast<int>(std::ranges:
 
 }  // namespace
 
-TFormDebug::TFormDebug() : Form("FormDebug") {
+TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBound) {
     SetCaption("FormDebug");
     MainMenuLog = new MainMenu(this, "MainMenuLog");
     MenuLogFile = MainMenuLog->AddMenu("MenuLogFile", "&File");

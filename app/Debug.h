@@ -24,8 +24,8 @@
 
 class TFormDebug : public tw::forms::Form, public tw::LogSink {
 public:
-    // Installs itself as the log sink.
-    TFormDebug();
+    // Installs itself as the log sink; keeps up to lineBound lines.
+    explicit TFormDebug(std::size_t lineBound = kLogLineBound);
     ~TFormDebug() override;
 
     tw::forms::MainMenu* MainMenuLog;

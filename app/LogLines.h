@@ -27,7 +27,7 @@ public:
         LogKind kind;
     };
 
-    explicit LogLines(std::size_t bound = kLogLineBound) : bound_(bound) {}
+    explicit LogLines(std::size_t bound) : bound_(bound) {}
 
     // Appends the line; returns the oldest line when it was dropped for it.
     std::optional<Line> Add(std::string text, LogKind kind);
