@@ -41,10 +41,6 @@ QVariant SettingValue(const QString& key, const QVariant& fallback) {
 
 void SetSettingValue(const QString& key, const QVariant& value) {
     QSettings settings = UserSettings();
-    if (settings.status() != QSettings::NoError) {
-        LogProblem(settings, "not changed");
-        return;
-    }
     settings.setValue(key, value);
     settings.sync();
     if (settings.status() != QSettings::NoError) LogProblem(settings, "not saved");
