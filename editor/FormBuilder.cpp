@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "editor/BarCatalogue.h"
 #include "editor/FormTables.h"
+#include "editor/PatchName.h"
 #include "forms/Buttons.h"
 #include "forms/ComboBox.h"
 #include "forms/Containers.h"
@@ -188,7 +188,9 @@ void AddPrePost(QWidget* panel, const char* barName) {
 void BuildOtherControls(QWidget* panel) {
     // Patch selection and name, above the sections
     UseFormFont(AddLabel(panel, "LabelQuadPatch", "Patch Number", {4, 10, 78, 16}));
-    AddNumberBox(panel, "QuadPatchNum", 2, "UpDownQuadPatch", 0, 99, true, {84, 7, 26, 22});
+    // A third digit keeps a typed 150 as typed, marked, rather than cutting
+    // it to another patch.
+    AddNumberBox(panel, "QuadPatchNum", 3, "UpDownQuadPatch", 0, 99, true, {84, 7, 26, 22});
     auto* name = new forms::EditBox(panel, "EditQuadPatchName");
     QFont nameFont(QStringLiteral("Courier New"));
     nameFont.setStyleHint(QFont::TypeWriter);
@@ -198,10 +200,8 @@ void BuildOtherControls(QWidget* panel) {
     QPalette red = name->palette();
     red.setColor(QPalette::Text, Qt::red);
     name->setPalette(red);
-    // What a name's 14 bytes can hold: refused as it is typed. Names from the
-    // record are shown as they are.
-    name->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]{0,%1}").arg(kNameChars)), name));
+    // Names from the record are shown as they are (SetText).
+    name->setValidator(new PatchNameValidator(name));
     name->setToolTip(QStringLiteral("The name of the currently selected patch"));
     name->setGeometry(134, 5, 200, 26);
 
