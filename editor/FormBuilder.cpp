@@ -112,6 +112,7 @@ void BuildBar(QWidget* panel, const BarDescriptor& d) {
     const BarPlace& at = d.place;
     auto* bar = new forms::TrackBar(parent, d.name, d.vertical ? Qt::Vertical : Qt::Horizontal, d.min, d.max);
     bar->SetShowHint(d.showHint);
+    bar->SetFilledFromMax(PositionFallsAsValueRises(d.kind));  // more value, more fill
     forms::EditBox* box = d.valueBox ? AddValueBox(parent, d) : nullptr;
     const int boxWidth = box ? box->width() : 0;
 

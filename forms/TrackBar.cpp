@@ -1,6 +1,8 @@
 #include "forms/TrackBar.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace tw::forms {
@@ -40,6 +42,25 @@ void TrackBar::SetHint(const QString& hint) {
 void TrackBar::SetShowHint(bool show) {
     showHint_ = show;
     setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TrackBar::SetFilledFromMax(bool fromMax) {
+    filledFromMax_ = fromMax;
+    update();
+}
+
+// The styles fill from the Min end. From the other end, the handle stands at
+// the same place: the position mirrored in a bar that runs the other way.
+void TrackBar::paintEvent(QPaintEvent*) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (filledFromMax_) {
+        option.upsideDown = !option.upsideDown;
+        option.sliderPosition = option.maximum - option.sliderPosition + option.minimum;
+        option.sliderValue = option.maximum - option.sliderValue + option.minimum;
+    }
+    QStylePainter(this).drawComplexControl(QStyle::CC_Slider, option);
 }
 
 }  // namespace tw::forms
