@@ -16,6 +16,7 @@ namespace {
 // and the dialog's window thread waits on it for good.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
+    // Both overloads, so that neither hides the other.
     QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
     QIcon icon(const QFileInfo& info) const override {
         return QFileIconProvider::icon(info.isDir() ? Folder : File);

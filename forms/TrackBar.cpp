@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
+#include "forms/WheelNotches.h"
+
 namespace tw::forms {
 
 TrackBar::TrackBar(QWidget* parent, const char* name, Qt::Orientation orientation, int min, int max)
@@ -25,11 +27,7 @@ void TrackBar::SetPosition(int position) {
 }
 
 void TrackBar::wheelEvent(QWheelEvent* event) {
-    constexpr int kNotch = 120;  // in eighths of a degree
-    const QPoint delta = event->angleDelta();
-    wheelDelta_ += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = wheelDelta_ / kNotch;
-    wheelDelta_ %= kNotch;
+    const int notches = WheelNotches(*event, wheelDelta_);
     if (notches != 0) setValue(value() + (invertedControls() ? -notches : notches) * singleStep());
     event->accept();
 }

@@ -30,7 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // One notch of the wheel is one step, whatever the desktop's lines per notch.
+    // One notch of the wheel is one step.
     void wheelEvent(QWheelEvent* event) override;
 
 private:

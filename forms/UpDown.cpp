@@ -2,10 +2,11 @@
 
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "forms/EditBox.h"
+#include "forms/WheelNotches.h"
 
 namespace tw::forms {
 
@@ -57,14 +58,10 @@ void UpDown::Click(bool up) {
     Raise(OnClick, this);
 }
 
-// One notch is one step, as on the track bars.
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     if (watched != associate_ || event->type() != QEvent::Wheel) return false;
-    constexpr int kNotch = 120;  // in eighths of a degree
-    const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
-    wheelDelta_ += delta.y() != 0 ? delta.y() : delta.x();
-    for (; wheelDelta_ >= kNotch; wheelDelta_ -= kNotch) Click(true);
-    for (; wheelDelta_ <= -kNotch; wheelDelta_ += kNotch) Click(false);
+    const int notches = WheelNotches(*static_cast<QWheelEvent*>(event), wheelDelta_);
+    for (int i = 0; i < std::abs(notches); ++i) Click(notches > 0);
     return true;
 }
 
