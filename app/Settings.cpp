@@ -6,7 +6,7 @@
 
 namespace {
 
-// The settings' own words for what went wrong; empty when nothing did.
+// What went wrong, as the log line says it.
 QString Problem(const QSettings& settings) {
     switch (settings.status()) {
     case QSettings::NoError:
