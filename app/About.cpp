@@ -16,8 +16,11 @@ TFormAbout::TFormAbout() : Form("FormAbout") {
     LabelAbout1->move(160, 48);
     LabelAbout2 = new Label(Client(), "LabelAbout2", "LabelAbout2");
     LabelAbout2->move(160, 80);
-    ButtonAboutOk = new Button(Client(), "ButtonAboutOk", "Ok");
+    ButtonAboutOk = new Button(Client(), "ButtonAboutOk", "&Ok");
     ButtonAboutOk->setGeometry(152, 136, 75, 25);
+    // The window's only button: Enter and Escape both dismiss it.
+    ButtonAboutOk->SetDefault();
+    ButtonAboutOk->SetCancel();
     ButtonAboutOk->OnClick = [this](QObject* sender) { ButtonAboutOkClick(sender); };
     OnShow = [this](QObject* sender) { FormShow(sender); };
     SetBounds(672, 188, 420, 264);

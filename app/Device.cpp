@@ -15,17 +15,17 @@ TFormDevice::TFormDevice() : Form("FormDevice") {
     LabelInDevName->setGeometry(16, 19, 87, 13);
     ComboBoxInDevs = new ComboBox(Client(), "ComboBoxInDevs");
     ComboBoxInDevs->setGeometry(112, 15, 137, 21);
-    ComboBoxInDevs->setEditable(true);
-    // What the user types is never a device: only the list's entries open.
-    ComboBoxInDevs->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxInDevs->setEditText("ComboBoxInDevs");
+    // A list to choose from: only the list's entries are devices.
+    ComboBoxInDevs->setPlaceholderText("ComboBoxInDevs");
     LabelMidiDevError = new Label(Client(), "LabelMidiDevError", "LabelMidiDevError");
     LabelMidiDevError->setGeometry(8, 48, 237, 34);
-    ButtonMidiDevOpen = new Button(Client(), "ButtonMidiDevOpen", "Open");
+    ButtonMidiDevOpen = new Button(Client(), "ButtonMidiDevOpen", "&Open");
     ButtonMidiDevOpen->setGeometry(8, 96, 75, 25);
+    ButtonMidiDevOpen->SetDefault();
     ButtonMidiDevOpen->OnClick = [this](QObject* sender) { ButtonMidiDevOpenClick(sender); };
-    ButtonMidiDevCancel = new Button(Client(), "ButtonMidiDevCancel", "Cancel");
+    ButtonMidiDevCancel = new Button(Client(), "ButtonMidiDevCancel", "&Cancel");
     ButtonMidiDevCancel->setGeometry(168, 96, 75, 25);
+    ButtonMidiDevCancel->SetCancel();
     ButtonMidiDevCancel->OnClick = [this](QObject* sender) { ButtonMidiDevCancelClick(sender); };
     SetBounds(305, 295, 265, 165);
 }

@@ -13,8 +13,11 @@ TFormError::TFormError() : Form("FormError") {
     LabelError->setGeometry(48, 24, 299, 72);
     LabelError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelError->setWordWrap(true);
-    ButtonOk = new Button(Client(), "ButtonOk", "Ok");
+    ButtonOk = new Button(Client(), "ButtonOk", "&Ok");
     ButtonOk->setGeometry(144, 104, 75, 25);
+    // The window's only button: Enter and Escape both dismiss it.
+    ButtonOk->SetDefault();
+    ButtonOk->SetCancel();
     ButtonOk->OnClick = [this](QObject* sender) { ButtonOkClick(sender); };
     OnHide = [this](QObject* sender) { FormHide(sender); };
     SetBounds(226, 283, 363, 198);

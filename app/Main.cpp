@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/Debug.h"
+#include "app/Folders.h"
 #include "common/HexDump.h"
 #include "common/Log.h"
 #include "common/StateFolder.h"
@@ -104,6 +106,9 @@ void TMainForm::CreateMenus() {
     Device = MainMenu1->AddMenu("Device", "&Device");
     Open = Device->AddItem("Open", "&Open");
     Close = Device->AddItem("Close", "&Close");
+    MenuView = MainMenu1->AddMenu("MenuView", "&View");
+    ViewLog = MenuView->AddItem("ViewLog", "&Log");
+    ViewLog->OnClick = [this](QObject* sender) { ViewLogClick(sender); };
     MenuHelp = MainMenu1->AddMenu("MenuHelp", "&Help");
     MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "&About");
     MenuHelpAbout->OnClick = [this](QObject* sender) { MenuHelpAboutClick(sender); };
@@ -164,6 +169,7 @@ void TMainForm::CreateFileDialogs() {
         dialog->SetFileName(d.fileName);
         dialog->SetFilter(d.filter);
         dialog->SetTitle("Sysex File To Open");
+        RememberFolder(dialog);
         this->*d.control = dialog;
     }
 }
@@ -205,3 +211,5 @@ void TMainForm::EndProgram() {
 }
 
 void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
+
+void TMainForm::ViewLogClick(QObject*) { FormDebug->Show(); }

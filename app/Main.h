@@ -31,6 +31,8 @@ public:
     tw::forms::Menu* Device;
     tw::forms::MenuItem* Open;
     tw::forms::MenuItem* Close;
+    tw::forms::Menu* MenuView;
+    tw::forms::MenuItem* ViewLog;
     tw::forms::Menu* MenuHelp;
     tw::forms::MenuItem* MenuHelpAbout;
 
@@ -74,6 +76,7 @@ public:
     void MenuFileExitClick(QObject* sender);
     void FormClose(QObject* sender);
     void MenuHelpAboutClick(QObject* sender);
+    void ViewLogClick(QObject* sender);
     void TimerProcessTimer(QObject* sender);
     void TimerMidiCountsTimer(QObject* sender);
     void QuadBankSaveClick(QObject* sender);

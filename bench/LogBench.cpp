@@ -1,13 +1,16 @@
 // The log after a long day of editing: the cost of one more line when the
-// log window already holds 1,000 or 100,000 lines, shown as the program shows
-// it (offscreen), in a log window of its own beside the program's. Memory
-// per line is reported as a counter.
+// log window already holds 1,000 lines, or as many as it keeps (100,000),
+// where each more line drops the oldest, shown as the program shows it
+// (offscreen), in a log window of its own beside the program's. Memory per
+// line, kept and shown, is reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdint>
 #include <string>
 
 #include "app/Debug.h"
+#include "app/LogLines.h"
 #include "bench/Resident.h"
 #include "common/Log.h"
 
@@ -38,6 +41,6 @@ void LogOneMoreLine(benchmark::State& state) {
     }
     tw::SetLogSink(FormDebug);
 }
-BENCHMARK(LogOneMoreLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogOneMoreLine)->Arg(1000)->Arg(static_cast<std::int64_t>(kLogLineBound))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

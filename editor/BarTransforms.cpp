@@ -10,6 +10,23 @@ constexpr long double kEqGainStep = 0.05L;
 
 }  // namespace
 
+bool PositionFallsAsValueRises(BarKind kind) {
+    switch (kind) {
+        case BarKind::Inverted:
+        case BarKind::Inverted16:
+        case BarKind::SignedVertical:
+        case BarKind::EqGain:
+        case BarKind::GraphicBand:
+            return true;
+        case BarKind::Signed:
+        case BarKind::Direct:
+        case BarKind::Direct16:
+        case BarKind::Unbound:
+            return false;
+    }
+    return false;
+}
+
 ValueRange FieldRange(BarKind kind) {
     switch (kind) {
         case BarKind::Signed:

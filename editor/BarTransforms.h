@@ -20,6 +20,10 @@ enum class BarKind : std::uint8_t {
     Unbound,         // shows and stores no field
 };
 
+// Whether the bar's position falls as its value rises, so that a larger
+// value stands nearer the bar's Min end; false for a bar bound to no value.
+bool PositionFallsAsValueRises(BarKind kind);
+
 // The lowest and highest value a bar's field can hold, whatever the bar's
 // own range: records come from the unit and from files.
 struct ValueRange {

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "editor/BarCatalogue.h"
 #include "editor/FormTables.h"
+#include "editor/PatchName.h"
 #include "forms/Buttons.h"
 #include "forms/ComboBox.h"
 #include "forms/Containers.h"
@@ -112,6 +112,7 @@ void BuildBar(QWidget* panel, const BarDescriptor& d) {
     const BarPlace& at = d.place;
     auto* bar = new forms::TrackBar(parent, d.name, d.vertical ? Qt::Vertical : Qt::Horizontal, d.min, d.max);
     bar->SetShowHint(d.showHint);
+    bar->SetFilledFromMax(PositionFallsAsValueRises(d.kind));  // more value, more fill
     forms::EditBox* box = d.valueBox ? AddValueBox(parent, d) : nullptr;
     const int boxWidth = box ? box->width() : 0;
 
@@ -188,7 +189,9 @@ void AddPrePost(QWidget* panel, const char* barName) {
 void BuildOtherControls(QWidget* panel) {
     // Patch selection and name, above the sections
     UseFormFont(AddLabel(panel, "LabelQuadPatch", "Patch Number", {4, 10, 78, 16}));
-    AddNumberBox(panel, "QuadPatchNum", 2, "UpDownQuadPatch", 0, 99, true, {84, 7, 26, 22});
+    // A third digit keeps a typed 150 as typed, marked, rather than cutting
+    // it to another patch.
+    AddNumberBox(panel, "QuadPatchNum", 3, "UpDownQuadPatch", 0, 99, true, {84, 7, 26, 22});
     auto* name = new forms::EditBox(panel, "EditQuadPatchName");
     QFont nameFont(QStringLiteral("Courier New"));
     nameFont.setStyleHint(QFont::TypeWriter);
@@ -198,10 +201,8 @@ void BuildOtherControls(QWidget* panel) {
     QPalette red = name->palette();
     red.setColor(QPalette::Text, Qt::red);
     name->setPalette(red);
-    // What a name's 14 bytes can hold: refused as it is typed. Names from the
-    // record are shown as they are.
-    name->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]{0,%1}").arg(kNameChars)), name));
+    // Names from the record are shown as they are (SetText).
+    name->setValidator(new PatchNameValidator(name));
     name->setToolTip(QStringLiteral("The name of the currently selected patch"));
     name->setGeometry(134, 5, 200, 26);
 
@@ -259,7 +260,8 @@ void DisableUnbound(QWidget* panel) {
 
 // The order Tab walks: the left column from the top, the patch number and
 // name first; then the other columns from the left, each from the top;
-// inside a section, row by row. An up-down leaves the keys to its box.
+// inside a section, row by row. An up-down leaves the keys to its box. Every
+// radio item takes its place, though Tab stops only at a group's selected one.
 void CollectTabStops(QWidget* container, bool panelLevel, std::vector<QWidget*>& stops) {
     QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto key = [panelLevel](const QWidget* w) {
@@ -270,7 +272,7 @@ void CollectTabStops(QWidget* container, bool panelLevel, std::vector<QWidget*>&
                      [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
     for (QWidget* child : children) {
         if (dynamic_cast<forms::UpDown*>(child)) continue;
-        if (child->focusPolicy() & Qt::TabFocus) {
+        if (child->focusPolicy() & Qt::ClickFocus) {
             stops.push_back(child);
         } else {
             CollectTabStops(child, false, stops);

@@ -16,4 +16,17 @@ void StorePatchName(std::uint8_t (&name)[kNameBytes], const QString& text) {
     std::copy(bytes.begin(), bytes.end(), name);
 }
 
+QValidator::State PatchNameValidator::validate(QString& input, int& pos) const {
+    const auto holdable = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
+    };
+    if (!std::all_of(input.begin(), input.end(), holdable)) return Invalid;
+    if (input.size() > kNameChars) {
+        input.truncate(kNameChars);
+        pos = std::min(pos, kNameChars);
+    }
+    return Acceptable;
+}
+
 }  // namespace tw::editor

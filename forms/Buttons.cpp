@@ -1,6 +1,12 @@
 #include "forms/Buttons.h"
 
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <algorithm>
+
+#include "forms/RadioKeys.h"
 
 namespace tw::forms {
 
@@ -9,6 +15,26 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, const 
     setObjectName(name);
     setToolTip(hint);
     connect(this, &QPushButton::clicked, this, [this] { Raise(OnClick, this); });
+}
+
+QString Button::Caption() const {
+    static const QRegularExpression kMarker(QStringLiteral("&(.)"));
+    return QString(text()).replace(kMarker, QStringLiteral("\\1"));
+}
+
+void Button::SetDefault() {
+    setDefault(true);  // drawn as the default
+    PressedBy({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+}
+
+void Button::SetCancel() { PressedBy({QKeySequence(Qt::Key_Escape)}); }
+
+// Our windows are not dialogs, which alone give Qt's buttons these keys.
+void Button::PressedBy(QList<QKeySequence> keys) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &QPushButton::click);
 }
 
 CheckBox::CheckBox(QWidget* parent, const char* name, const QString& caption)
@@ -39,23 +65,52 @@ RadioButton::RadioButton(QWidget* parent, const char* name, const QString& capti
         setChecked(false);
         Select();
     });
+    KeepOneTabStop();
 }
 
 void RadioButton::SetChecked(bool checked) {
     if (!checked) {
         const QSignalBlocker quiet(this);
         setChecked(false);
+        KeepOneTabStop();
     } else if (!isChecked()) {
         Select();
     }
 }
 
 void RadioButton::Select() {
-    for (RadioButton* other : parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly)) {
+    for (RadioButton* other : Set()) {
         const QSignalBlocker quiet(other);
         other->setChecked(other == this);
     }
+    KeepOneTabStop();
     Raise(OnClick, this);
+}
+
+std::vector<RadioButton*> RadioButton::Set() const {
+    const QList<RadioButton*> set = parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly);
+    return {set.begin(), set.end()};
+}
+
+void RadioButton::KeepOneTabStop() const {
+    const std::vector<RadioButton*> set = Set();
+    const auto selected = std::ranges::find_if(set, [](const RadioButton* b) { return b->isChecked(); });
+    tw::forms::KeepOneTabStop(std::vector<QAbstractButton*>(set.begin(), set.end()),
+                              selected == set.end() ? -1 : static_cast<int>(selected - set.begin()));
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event) {
+    const std::vector<RadioButton*> set = Set();
+    const int from = static_cast<int>(std::ranges::find(set, this) - set.begin());
+    const int count = static_cast<int>(set.size());
+    const std::optional<int> to = ArrowTarget(event->key(), from, count, count);
+    if (!to) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    RadioButton* target = set[static_cast<std::size_t>(*to)];
+    target->setFocus(Qt::TabFocusReason);
+    target->SetChecked(true);
 }
 
 }  // namespace tw::forms

@@ -3,16 +3,27 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "forms/Events.h"
 
 namespace tw::forms {
 
-// A command button; the hint is shown as its tooltip.
+// A command button; the hint is shown as its tooltip. An '&' in the caption
+// marks the letter that presses it with Alt.
 class Button : public QPushButton {
 public:
     Button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+    // The caption as it reads, without the '&' that marks its mnemonic.
+    QString Caption() const;
+    // Enter anywhere in its window presses it: a dialog's default button.
+    void SetDefault();
+    // Escape anywhere in its window presses it: a dialog's cancel button.
+    void SetCancel();
     NotifyEvent OnClick;
+
+private:
+    void PressedBy(QList<QKeySequence> keys);
 };
 
 // A check box. Changing Checked from code raises OnClick, as the user's click
@@ -28,7 +39,8 @@ public:
 // A radio button that is exclusive with the radio buttons of the same parent.
 // Selecting it, from code or by the user, raises OnClick when it was not
 // selected; deselecting it from code raises nothing, and all of a parent's
-// buttons may be deselected at once.
+// buttons may be deselected at once. Tab stops once among them, at the
+// selected one; the arrow keys select the one they move to.
 class RadioButton : public QRadioButton {
 public:
     RadioButton(QWidget* parent, const char* name, const QString& caption);
@@ -36,8 +48,14 @@ public:
     void SetChecked(bool checked);
     NotifyEvent OnClick;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Select();
+    // This button and the others of its parent, in the order they were made.
+    std::vector<RadioButton*> Set() const;
+    void KeepOneTabStop() const;
 };
 
 }  // namespace tw::forms

@@ -12,7 +12,11 @@ EditBox::EditBox(QWidget* parent, const char* name) : QLineEdit(parent) {
 }
 
 void EditBox::SetText(const QString& text) {
-    if (text != this->text()) setText(text);
+    if (text == this->text()) return;
+    const QValidator* judge = validator();
+    setValidator(nullptr);  // a validator may change what it is given
+    setText(text);
+    setValidator(judge);
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {

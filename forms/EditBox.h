@@ -1,7 +1,8 @@
 #pragma once
 // A single-line edit box. Its text changing, from code or from the user,
 // raises OnChange. OnKeyDown reports each key pressed in it; OnExit reports
-// the focus moving from it to another control of its window.
+// the focus moving from it to another control of its window. Its validator
+// judges what the user types and pastes; SetText shows a text as it is.
 #include <QLineEdit>
 
 #include "forms/Events.h"

@@ -1,10 +1,21 @@
 #include "forms/Memo.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+
 namespace tw::forms {
 
 Memo::Memo(QWidget* parent, const char* name) : QPlainTextEdit(parent) {
     setObjectName(name);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void Memo::RemoveFirstLines(int count) {
+    QTextCursor cursor(document()->firstBlock());
+    // Past the last line there is no next one to move to: the end then.
+    if (!cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, count))
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 QStringList Memo::Lines() const {

@@ -1,7 +1,6 @@
 #pragma once
 // A multi-line text box with a vertical scroll bar, holding one line per
-// entry. The program only appends lines; the user may type into it, and
-// nothing reads what is typed.
+// entry, to which lines are appended and from whose start they are removed.
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -12,6 +11,9 @@ public:
     Memo(QWidget* parent, const char* name);
 
     void AddLine(const QString& line) { appendPlainText(line); }
+    void RemoveFirstLines(int count);
+    // Replaces every line.
+    void SetLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
     QStringList Lines() const;
 };
 

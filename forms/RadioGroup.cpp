@@ -1,9 +1,12 @@
 #include "forms/RadioGroup.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+
+#include "forms/RadioKeys.h"
 
 namespace tw::forms {
 
@@ -48,6 +51,10 @@ QRadioButton* RadioGroup::Button(int index) const {
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;
 }
 
+int RadioGroup::Rows() const {
+    return std::max(1, (static_cast<int>(items_.size()) + columns_ - 1) / columns_);
+}
+
 void RadioGroup::Rebuild() {
     const int count = static_cast<int>(items_.size());
     // Buttons are reused, and surplus ones deleted later: the list can change
@@ -63,10 +70,11 @@ void RadioGroup::Rebuild() {
         const int i = static_cast<int>(buttons_.size());
         auto* b = new QRadioButton(this);
         b->setAutoExclusive(false);  // the group keeps the one selection itself
+        b->installEventFilter(this);
         connect(b, &QRadioButton::clicked, this, [this, i] { UserSelected(i); });
         buttons_.push_back(b);
     }
-    const int rows = std::max(1, (count + columns_ - 1) / columns_);
+    const int rows = Rows();
     for (int i = 0; i < count; ++i) {
         QRadioButton* b = buttons_[static_cast<size_t>(i)];
         b->setText(items_[i]);
@@ -82,6 +90,21 @@ void RadioGroup::ShowSelection() {
         const QSignalBlocker quiet(buttons_[static_cast<size_t>(i)]);
         buttons_[static_cast<size_t>(i)]->setChecked(i == itemIndex_);
     }
+    KeepOneTabStop(std::vector<QAbstractButton*>(buttons_.begin(), buttons_.end()), itemIndex_);
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto from = std::find(buttons_.begin(), buttons_.end(), watched);
+    if (from == buttons_.end()) return false;
+    const int count = static_cast<int>(items_.size());
+    const std::optional<int> to = ArrowTarget(static_cast<QKeyEvent*>(event)->key(),
+                                              static_cast<int>(from - buttons_.begin()), count, Rows());
+    if (!to) return false;
+    QRadioButton* target = buttons_[static_cast<size_t>(*to)];
+    target->setFocus(Qt::TabFocusReason);
+    UserSelected(*to);
+    return true;
 }
 
 void RadioGroup::UserSelected(int index) {

@@ -1,7 +1,8 @@
 #pragma once
 // A captioned group of radio items laid out in columns. Selecting an item from
 // code raises OnClick when the index changes, as a user's click does; a value
-// beyond the last item selects the last item.
+// beyond the last item selects the last item. Tab stops once in the group, at
+// the selected item; the arrow keys select the item they move to, as a click.
 #include <QGroupBox>
 #include <QStringList>
 #include <vector>
@@ -36,7 +37,11 @@ public:
 
     NotifyEvent OnClick;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int Rows() const;
     void Rebuild();
     void ShowSelection();
     void UserSelected(int index);

@@ -1,7 +1,11 @@
 #include "forms/TrackBar.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWheelEvent>
+
+#include "forms/WheelNotches.h"
 
 namespace tw::forms {
 
@@ -23,11 +27,7 @@ void TrackBar::SetPosition(int position) {
 }
 
 void TrackBar::wheelEvent(QWheelEvent* event) {
-    constexpr int kNotch = 120;  // in eighths of a degree
-    const QPoint delta = event->angleDelta();
-    wheelDelta_ += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = wheelDelta_ / kNotch;
-    wheelDelta_ %= kNotch;
+    const int notches = WheelNotches(*event, wheelDelta_);
     if (notches != 0) setValue(value() + (invertedControls() ? -notches : notches) * singleStep());
     event->accept();
 }
@@ -40,6 +40,25 @@ void TrackBar::SetHint(const QString& hint) {
 void TrackBar::SetShowHint(bool show) {
     showHint_ = show;
     setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TrackBar::SetFilledFromMax(bool fromMax) {
+    filledFromMax_ = fromMax;
+    update();
+}
+
+// The styles fill from the Min end. From the other end, the handle stands at
+// the same place: the position mirrored in a bar that runs the other way.
+void TrackBar::paintEvent(QPaintEvent*) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (filledFromMax_) {
+        option.upsideDown = !option.upsideDown;
+        option.sliderPosition = option.maximum - option.sliderPosition + option.minimum;
+        option.sliderValue = option.maximum - option.sliderValue + option.minimum;
+    }
+    QStylePainter(this).drawComplexControl(QStyle::CC_Slider, option);
 }
 
 }  // namespace tw::forms

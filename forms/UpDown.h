@@ -1,8 +1,9 @@
 #pragma once
 // Up and down arrows that step the number in an associated edit box between
-// Min and Max, wrapping round at the ends when Wrap is set. A click steps the
-// box's number first (the box raises its own change event), then raises
-// OnClick.
+// Min and Max, wrapping round at the ends when Wrap is set. A click, or a
+// notch of the wheel over the box, steps the box's number first (the box
+// raises its own change event), then raises OnClick. A number typed outside
+// Min..Max stays as typed, and the box says so in its colour and tooltip.
 #include <QWidget>
 
 #include "forms/Events.h"
@@ -27,12 +28,20 @@ public:
 
     NotifyEvent OnClick;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void MarkOutOfRange();
+
     EditBox* associate_;
     int min_;
     int max_;
     bool wrap_;
     int position_;
+    int wheelDelta_ = 0;  // of a notch not yet whole (fine-grained wheels)
+    QString hint_;        // the box's own tooltip, while its number is in range
+    bool marked_ = false;
 };
 
 }  // namespace tw::forms

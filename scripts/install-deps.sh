@@ -6,7 +6,7 @@ set -euo pipefail
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev librtmidi-dev
      libjack-jackd2-dev jackd2 fonts-dejavu-core fonts-dejavu-extra)
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang
-      libclang-rt-14-dev jq)
+      libclang-rt-14-dev jq dpkg-dev)
 case "${1:-}" in
     run) packages=("${run[@]}") ;;
     test) packages=("${test[@]}") ;;

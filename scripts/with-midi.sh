@@ -5,7 +5,8 @@
 # real-time) and the unit simulator tonewright-sim with its built-in programs,
 # whose standard input stays this terminal ("send bank", "help"). Where a MIDI
 # service exists it starts nothing, unless --sim asks for the simulator. What
-# it started is stopped when PROGRAM ends.
+# it started is stopped when PROGRAM ends. The JACK server's log is the
+# program's state folder's jackd.log, which holds the last server's only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 want_sim=0
@@ -45,12 +46,14 @@ service=0
 if ((!service || want_sim)); then
     if ! jack_running; then
         export JACK_DEFAULT_SERVER="tonewright-$$"
-        echo "No JACK server runs: starting one of our own ($JACK_DEFAULT_SERVER, dummy driver)."
+        state="${XDG_STATE_HOME:-$HOME/.local/state}/tonewright"
+        mkdir -p "$state"
+        log="$state/jackd.log"
+        echo "No JACK server runs: starting one of our own ($JACK_DEFAULT_SERVER, dummy driver; log in $log)."
         # Synchronous: a client that is late on a busy machine loses nothing.
-        jackd --no-realtime --sync -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 \
-            >"${TMPDIR:-/tmp}/$JACK_DEFAULT_SERVER.log" 2>&1 &
+        jackd --no-realtime --sync -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$log" 2>&1 &
         started=("$!" "${started[@]}")
-        wait_for jack_running || { echo "jackd did not start; see ${TMPDIR:-/tmp}/$JACK_DEFAULT_SERVER.log" >&2; exit 1; }
+        wait_for jack_running || { echo "jackd did not start; see $log" >&2; exit 1; }
     fi
     echo "Starting the unit simulator; type \"help\" here for its commands."
     # An explicit redirection keeps this terminal as its input in the background.

@@ -1,5 +1,6 @@
 // Test entry: makes a temporary directory, works inside it, removes it at
-// the end. Test files that need a QApplication create it themselves.
+// the end; the user's settings folder lies inside it. Test files that need a
+// QApplication create it themselves.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "tonewright-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 2;
     tw::testing::g_workDir = pattern;
+    // What the program remembers between runs stays inside the test's folder.
+    setenv("XDG_CONFIG_HOME", (fs::path(pattern) / "config").c_str(), 1);
     const fs::path previous = fs::current_path();
     fs::current_path(pattern);
     const int result = RUN_ALL_TESTS();

@@ -52,9 +52,11 @@ TEST_F(DeviceDialogTest, TheDialogIsDesignedAsItsForm) {
     EXPECT_EQ(FormDevice->Height(), 165);
     EXPECT_EQ(FormDevice->LabelInDevName->Caption(), "MIDI Input Device");
     EXPECT_EQ(FormDevice->LabelMidiDevError->Caption(), "LabelMidiDevError");
-    EXPECT_EQ(FormDevice->ButtonMidiDevOpen->text(), "Open");
-    EXPECT_EQ(FormDevice->ButtonMidiDevCancel->text(), "Cancel");
-    EXPECT_TRUE(FormDevice->ComboBoxInDevs->isEditable());
+    EXPECT_EQ(FormDevice->ButtonMidiDevOpen->Caption(), "Open");
+    EXPECT_EQ(FormDevice->ButtonMidiDevCancel->Caption(), "Cancel");
+    // A list to choose from, not a box to type in.
+    EXPECT_FALSE(FormDevice->ComboBoxInDevs->isEditable());
+    EXPECT_EQ(FormDevice->ComboBoxInDevs->placeholderText(), "ComboBoxInDevs");
 }
 
 TEST_F(DeviceDialogTest, StartupEndsWithTheDialogBeforeTheMainWindowShows) {

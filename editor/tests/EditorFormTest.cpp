@@ -240,7 +240,7 @@ TEST_F(EditorFormTest, NumberBoxesStartAtTheirUpDownsFirstNumber) {
     EXPECT_EQ(editor.ModNumber->Text(), "1");
     EXPECT_EQ(editor.TapNumber->Text(), "1");
     EXPECT_EQ(editor.ModSource->Text(), "0");
-    EXPECT_EQ(editor.QuadPatchNum->maxLength(), 2);
+    EXPECT_EQ(editor.QuadPatchNum->maxLength(), 3);  // one more than a patch number, to show it refused
     EXPECT_EQ(editor.ModSource->maxLength(), 3);
     EXPECT_TRUE(editor.UpDownQuadPatch->Wrap());
     EXPECT_FALSE(editor.Control<tw::forms::UpDown>("UpDown1")->Wrap());

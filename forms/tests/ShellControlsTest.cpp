@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +86,11 @@ protected:
 
 TEST_F(OpenDialogTest, ChoosingAFileMakesItsFolderTheCurrentDirectory) {
     QString title;
+    int chosen = 0;
+    dialog->OnChoose = [&](QObject* sender) {
+        EXPECT_EQ(sender, dialog);
+        ++chosen;
+    };
     ModalDriver user([&](QWidget* modal) {
         auto* fileDialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(fileDialog, nullptr);
@@ -94,6 +102,38 @@ TEST_F(OpenDialogTest, ChoosingAFileMakesItsFolderTheCurrentDirectory) {
     EXPECT_EQ(title, "Sysex File To Open");
     EXPECT_EQ(dialog->FileName().toStdString(), file.string());
     EXPECT_EQ(std::filesystem::current_path(), folder);
+    EXPECT_EQ(dialog->InitialDir().toStdString(), folder.string());
+    EXPECT_EQ(chosen, 1);
+}
+
+// The file types it lists come from the names: a file whose name says
+// nothing is never opened to see what it holds, as a special file (a kernel
+// log that is read forever) would never answer.
+TEST_F(OpenDialogTest, StartsInItsFolderAndOpensNoFileToTypeIt) {
+    const std::filesystem::path unnamed = folder / "dump.tnw";  // a name no type is known by
+    std::ofstream(unnamed) << "%PDF-1.4\n";
+    const QString path = QString::fromStdString(unnamed.string());
+    const QString sniffed = QMimeDatabase().mimeTypeForFile(path).name();
+    ASSERT_EQ(sniffed, "application/pdf");  // what reading the file would say
+    dialog->SetInitialDir(QString::fromStdString(folder.string()));
+    QString startedIn;
+    QString listedType;
+    ModalDriver user([&](QWidget* modal) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(fileDialog, nullptr);
+        startedIn = fileDialog->directory().absolutePath();
+        auto* model = fileDialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->type(model->index(path)).isEmpty(); }, 5000));
+        listedType = model->type(model->index(path));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fileDialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog->Execute());
+    EXPECT_EQ(startedIn.toStdString(), folder.string());
+    EXPECT_FALSE(listedType.isEmpty());
+    EXPECT_NE(listedType, QMimeDatabase().mimeTypeForName(sniffed).comment());
+    EXPECT_EQ(dialog->FileName(), "*.tnw");
 }
 
 TEST_F(OpenDialogTest, CancellingChangesNothing) {

@@ -1,0 +1,98 @@
+// What the program remembers between runs: values kept in the user's
+// settings, a settings file that cannot be read or written, and the folder
+// each file dialog starts in.
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Debug.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "app/tests/AppFixture.h"
+#include "testing/ModalDriver.h"
+#include "testing/TempDir.h"
+
+namespace fs = std::filesystem;
+using tw::testing::ModalDriver;
+
+namespace {
+
+class SettingsTest : public AppFixture {
+protected:
+    // Where the test main put the user's configuration folder.
+    const fs::path file = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Tonewright" / "Tonewright.conf";
+
+    void SetUp() override {
+        fs::remove_all(file.parent_path());
+        AppFixture::SetUp();
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        fs::remove_all(file.parent_path());
+    }
+
+    static QString LastLogLine() { return FormDebug->MemoLog->Lines().last(); }
+};
+
+TEST_F(SettingsTest, AValueIsKeptInTheUsersConfigurationFolder) {
+    EXPECT_EQ(SettingValue("Folders/InternalOpenDialog", "none").toString(), "none");
+    SetSettingValue("Folders/InternalOpenDialog", "/srv/banks");
+    EXPECT_EQ(SettingValue("Folders/InternalOpenDialog", "none").toString(), "/srv/banks");
+    EXPECT_NE(tw::testing::ReadText(file).find("/srv/banks"), std::string::npos);
+}
+
+TEST_F(SettingsTest, AFileThatIsNoSettingsFileIsIgnoredWithALogLine) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "[Folders\n\x01\x02=\n";
+    EXPECT_EQ(SettingValue("Folders/InternalOpenDialog", "none").toString(), "none");
+    EXPECT_EQ(LastLogLine(), "Settings ignored: " + QString::fromStdString(file.string()) + " is not a settings file");
+}
+
+// A folder where the file should be: nothing can be written, root or not.
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreIgnoredWithALogLine) {
+    fs::create_directories(file);
+    SetSettingValue("Folders/InternalOpenDialog", "/srv/banks");
+    EXPECT_EQ(LastLogLine(),
+              "Settings not saved: " + QString::fromStdString(file.string()) + " cannot be read or written");
+    EXPECT_EQ(SettingValue("Folders/InternalOpenDialog", "none").toString(), "none");
+}
+
+// Bank Save and Bank Load share their dialog: it starts at home, then, in
+// the next run of the program, in the folder a bank was saved to; a folder
+// that has gone since starts it at home again.
+TEST_F(SettingsTest, AFileDialogStartsInItsLastFolderFromOneRunToTheNext) {
+    const fs::path folder = tw::testing::TestWorkDir() / "banks";
+    fs::create_directories(folder);
+    const auto startFolder = [](tw::forms::Button* command, const std::function<void(QFileDialog*)>& then) {
+        QString startedIn;
+        ModalDriver user([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            then(dialog);
+        });
+        command->click();
+        return startedIn;
+    };
+    const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
+    const auto choose = [&](QFileDialog* dialog) {
+        dialog->selectFile(QString::fromStdString((folder / "live.tnw").string()));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+    };
+    EXPECT_EQ(startFolder(MainForm->QuadBankSave, choose), QDir::homePath());
+    ASSERT_TRUE(fs::exists(folder / "live.tnw"));
+    FreeForms();  // the next run
+    CreateForms();
+    EXPECT_EQ(startFolder(MainForm->QuadBankLoad, cancel).toStdString(), folder.string());
+    fs::remove_all(folder);
+    FreeForms();
+    CreateForms();
+    EXPECT_EQ(startFolder(MainForm->QuadBankLoad, cancel), QDir::homePath());
+}
+
+}  // namespace
