@@ -66,7 +66,8 @@ TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBo
     LogSaveDialog->SetTitle("Save Log");
     RememberFolder(LogSaveDialog);
     OnShow = [this](QObject* sender) { FormShow(sender); };
-    // Near the top-left corner of the primary display.
+    // Near the top-left corner of the primary display; the design's height,
+    // and the row of the filter, the find box and Clear and the menu bar.
     SetBounds(ScreenWidth() * 2 / 100, ScreenHeight() * 2 / 100, 472,
               463 + 28 + MainMenuLog->sizeHint().height());
     tw::SetLogSink(this);
