@@ -39,8 +39,10 @@ TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBo
     MemoLog = new Memo(PanelDebug, "MemoLog");
     MemoLog->setGeometry(2, 32, 459, 381);
     MemoLog->setFont(DesignFont(8));
-    // What it shows is the log's lines, which typing would no longer be.
+    // What it shows is the log's lines, which typing would no longer be;
+    // with nothing to undo, lines dropped at the bound are not kept for it.
     MemoLog->setReadOnly(true);
+    MemoLog->setUndoRedoEnabled(false);
     MemoLog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ComboLogFilter = new ComboBox(PanelDebug, "ComboLogFilter");
     ComboLogFilter->setGeometry(2, 418, 112, 22);
@@ -64,7 +66,8 @@ TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBo
     LogSaveDialog->SetTitle("Save Log");
     RememberFolder(LogSaveDialog);
     OnShow = [this](QObject* sender) { FormShow(sender); };
-    // Near the top-left corner of the primary display.
+    // Near the top-left corner of the primary display; the design's height,
+    // and the row of the filter, the find box and Clear and the menu bar.
     SetBounds(ScreenWidth() * 2 / 100, ScreenHeight() * 2 / 100, 472,
               463 + 28 + MainMenuLog->sizeHint().height());
     tw::SetLogSink(this);
@@ -108,11 +111,14 @@ void TFormDebug::AppendPending() {
 
 void TFormDebug::Append(std::string text, LogKind kind) {
     const LogFilter filter = Filter();
-    if (Shows(filter, kind)) MemoLog->AddLine(Shown(text));
+    const QString line = Shown(text);
     const std::optional<LogLines::Line> dropped = lines_.Add(std::move(text), kind);
-    if (!dropped) return;
-    if (Shows(filter, dropped->kind)) MemoLog->RemoveFirstLines(BoxLines(dropped->text));
-    ShowDropped();
+    const int gone = dropped && Shows(filter, dropped->kind) ? BoxLines(dropped->text) : 0;
+    if (Shows(filter, kind))
+        MemoLog->AddLine(line, gone);
+    else if (gone > 0)
+        MemoLog->RemoveFirstLines(gone);
+    if (dropped) ShowDropped();
 }
 
 void TFormDebug::ShowDropped() {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "app/Debug.h"
@@ -21,12 +22,16 @@ const std::string kLine =
     "TX 155:  : [0xF0] [0x00] [0x00] [0x0E] [0x07] [0x02] [0x0C] [0x3F] [0x12] [0x55] ";
 
 // Fills the log with that many lines, then times one more line each turn.
+// The memory is the first fill's: later runs reuse what the earlier ones
+// freed, and would show next to nothing.
 void FillThenTimeOneMore(benchmark::State& state, TFormDebug& log, int lines) {
+    static std::map<int, double> kBPerLine;
     QApplication::processEvents();
     const long before = tw::bench::ResidentKb();
     for (int i = 0; i < lines; ++i) log.LogLine(kLine);
     QApplication::processEvents();
-    state.counters["kB_per_line"] = double(tw::bench::ResidentKb() - before) / lines;
+    const auto [first, isFirst] = kBPerLine.try_emplace(lines, double(tw::bench::ResidentKb() - before) / lines);
+    state.counters["kB_per_line"] = first->second;
     for (auto _ : state) {
         log.LogLine(kLine);
         QApplication::processEvents();

@@ -10,6 +10,12 @@ Memo::Memo(QWidget* parent, const char* name) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+void Memo::AddLine(const QString& line, int dropFirst) {
+    if (dropFirst > 0) setMaximumBlockCount(blockCount() + 1 + static_cast<int>(line.count(QLatin1Char('\n'))) - dropFirst);
+    appendPlainText(line);
+    setMaximumBlockCount(0);  // no bound of its own
+}
+
 void Memo::RemoveFirstLines(int count) {
     QTextCursor cursor(document()->firstBlock());
     // Past the last line there is no next one to move to: the end then.

@@ -10,7 +10,9 @@ class Memo : public QPlainTextEdit {
 public:
     Memo(QWidget* parent, const char* name);
 
-    void AddLine(const QString& line) { appendPlainText(line); }
+    // Appends the line, and removes the first dropFirst lines with it in one
+    // step, the box's own way of keeping a bounded number of lines.
+    void AddLine(const QString& line, int dropFirst = 0);
     void RemoveFirstLines(int count);
     // Replaces every line.
     void SetLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }

@@ -182,6 +182,12 @@ TEST_F(LogWindowTest, TheBoundDropsTheOldestLines) {
         Press(Qt::Key_Down);
         EXPECT_EQ(log.ComboLogFilter->currentText(), "Errors only");
         EXPECT_TRUE(log.MemoLog->Lines().isEmpty());  // the error was among the oldest
+        for (const char* line : {"***ERROR: MIDI output device did not finish sending", "e", "f", "g"})
+            tw::LogLine(line);
+        EXPECT_EQ(log.MemoLog->Lines(), QStringList{"***ERROR: MIDI output device did not finish sending"});
+        tw::LogLine("h");  // drops the error, and shows nothing itself
+        EXPECT_TRUE(log.MemoLog->Lines().isEmpty());
+        EXPECT_EQ(log.LabelLogDropped->Caption(), "8 older lines dropped");
     }
     tw::SetLogSink(FormDebug);
 }
