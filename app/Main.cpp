@@ -94,8 +94,13 @@ TMainForm::TMainForm() : Form("MainForm") {
 }
 
 // The editor's controls go while the editor whose handlers they call is still
-// there; the editor goes after them.
-TMainForm::~TMainForm() { delete PanelQuad; }
+// there; the editor goes after them. The history goes first, quietly: its
+// caption mark belongs to a window already on its way out.
+TMainForm::~TMainForm() {
+    delete PanelQuad;
+    History->Stack().disconnect(this);
+    History.reset();
+}
 
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
