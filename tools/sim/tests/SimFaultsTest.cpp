@@ -7,38 +7,18 @@
 #include <memory>
 #include <thread>
 
-#include "testing/JackServer.h"
-#include "testing/SimProcess.h"
-#include "tools/sim/JackLink.h"
+#include "tools/sim/tests/SimPeer.h"
 
 namespace tw::sim {
 namespace {
 
-using Bytes = JackLink::Bytes;
 using Clock = std::chrono::steady_clock;
 using testing::SimProcess;
 
-Bytes Request(std::uint8_t program) { return {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, program, 0xF7}; }
-
 bool IsRealTime(std::uint8_t b) { return b >= 0xF8; }
 
-class SimFaults : public ::testing::Test {
+class SimFaults : public SimPeerTest {
 protected:
-    testing::JackServer server;
-    std::unique_ptr<SimProcess> sim;
-    std::unique_ptr<JackLink> peer;
-
-    void Start(const std::vector<std::string>& args) {
-        ASSERT_TRUE(server.Ready()) << server.Error();
-        sim = std::make_unique<SimProcess>(args);
-        ASSERT_TRUE(sim->Ready()) << sim->Error();
-        std::string error;
-        peer = JackLink::Open("tw-test-peer", error);
-        ASSERT_TRUE(peer) << error;
-        ASSERT_TRUE(peer->Connect(peer->OutPort(), "tonewright-sim:in"));
-        ASSERT_TRUE(peer->Connect("tonewright-sim:out", peer->InPort()));
-    }
-
     // The next message the peer receives; nothing when none comes in time.
     std::optional<Bytes> Next(std::chrono::milliseconds timeout = SimProcess::kWait) {
         const auto deadline = Clock::now() + timeout;
@@ -54,7 +34,7 @@ protected:
 
     // Asks for a program and returns the answer's program number; -1 for none.
     int Answer(std::uint8_t program) {
-        peer->Send(Request(program), "request");
+        Request(program);
         EXPECT_TRUE(sim->WaitFor("data request " + std::to_string(program)));
         const std::optional<Bytes> m = Next(std::chrono::milliseconds(300));
         return m ? (*m)[6] : -1;
@@ -65,7 +45,7 @@ private:
 };
 
 TEST_F(SimFaults, DroppedAndSilentAnswersNeverComeLateOnesDo) {
-    Start({"--drop", "1"});
+    StartSim({"--drop", "1"});
     EXPECT_EQ(Answer(1), -1);
     EXPECT_TRUE(sim->WaitFor("TX 155 bytes, program dump 1: not sent, dropped"));
     EXPECT_EQ(Answer(2), 2);  // only the next one was dropped
@@ -77,7 +57,7 @@ TEST_F(SimFaults, DroppedAndSilentAnswersNeverComeLateOnesDo) {
     sim->Command("silent off");
     sim->Command("late 400");
     const auto asked = Clock::now();
-    peer->Send(Request(5), "request");
+    Request(5);
     const std::optional<Bytes> late = Next();
     ASSERT_TRUE(late);
     EXPECT_EQ((*late)[6], 5);
@@ -85,28 +65,28 @@ TEST_F(SimFaults, DroppedAndSilentAnswersNeverComeLateOnesDo) {
 }
 
 TEST_F(SimFaults, CorruptChangesTheFirstDataByteOfTheNextDumpOnly) {
-    Start({});
-    const std::optional<Bytes> good = (peer->Send(Request(6), "request"), Next());
+    StartSim({});
+    const std::optional<Bytes> good = (Request(6), Next());
     ASSERT_TRUE(good);
     sim->Command("corrupt");
-    peer->Send(Request(6), "request");
+    Request(6);
     const std::optional<Bytes> bad = Next();
     ASSERT_TRUE(bad);
     EXPECT_TRUE(sim->WaitFor("TX 155 bytes, program dump 6, first data byte changed"));
     ASSERT_EQ(bad->size(), good->size());
     for (std::size_t i = 0; i < good->size(); ++i)
         EXPECT_EQ((*bad)[i], i == 7 ? ((*good)[i] ^ 0x01) : (*good)[i]) << i;
-    peer->Send(Request(6), "request");
+    Request(6);
     EXPECT_EQ(Next(), good);
 }
 
 TEST_F(SimFaults, RealTimeBytesInsideDumpsAndActiveSensingBetween) {
-    Start({});
-    const std::optional<Bytes> clean = (peer->Send(Request(8), "request"), Next());
+    StartSim({});
+    const std::optional<Bytes> clean = (Request(8), Next());
     ASSERT_TRUE(clean);
     sim->Command("realtime on");
     sim->Command("sensing on");
-    peer->Send(Request(8), "request");
+    Request(8);
     std::optional<Bytes> dump;
     std::vector<Clock::time_point> sensing;
     while (const std::optional<Bytes> m = Next()) {

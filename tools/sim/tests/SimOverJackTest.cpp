@@ -10,18 +10,13 @@
 
 #include "patch/PatchImage.h"
 #include "sysex/SysExPacking.h"
-#include "testing/JackServer.h"
-#include "testing/SimProcess.h"
 #include "tools/sim/BankFile.h"
-#include "tools/sim/JackLink.h"
+#include "tools/sim/tests/SimPeer.h"
 
 namespace tw::sim {
 namespace {
 
-using Bytes = JackLink::Bytes;
 using testing::SimProcess;
-
-Bytes Request(std::uint8_t program) { return {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, program, 0xF7}; }
 
 // The image that the 147 packed bytes at data stand for.
 SimProcess::Image Unpacked(const std::uint8_t* data) {
@@ -30,28 +25,9 @@ SimProcess::Image Unpacked(const std::uint8_t* data) {
     return image;
 }
 
-class SimOverJack : public ::testing::Test {
+class SimOverJack : public SimPeerTest {
 protected:
-    testing::JackServer server;
-    std::unique_ptr<SimProcess> sim;
-    std::unique_ptr<JackLink> peer;
-
-    void SetUp() override {
-        ASSERT_TRUE(server.Ready()) << server.Error();
-        StartSim({});
-    }
-
-    void StartSim(const std::vector<std::string>& args) {
-        peer.reset();
-        sim.reset();
-        sim = std::make_unique<SimProcess>(args);
-        ASSERT_TRUE(sim->Ready()) << sim->Error();
-        std::string error;
-        peer = JackLink::Open("tw-test-peer", error);
-        ASSERT_TRUE(peer) << error;
-        ASSERT_TRUE(peer->Connect(peer->OutPort(), "tonewright-sim:in"));
-        ASSERT_TRUE(peer->Connect("tonewright-sim:out", peer->InPort()));
-    }
+    void SetUp() override { StartSim({}); }
 
     // What the peer receives until count messages are in or time is up.
     std::vector<Bytes> Receive(std::size_t count) {
@@ -66,7 +42,7 @@ protected:
 };
 
 TEST_F(SimOverJack, RequestIsAnsweredWithTheProgramAndBothArePrinted) {
-    peer->Send(Request(7), "request");
+    Request(7);
     const auto got = Receive(1);
     ASSERT_EQ(got.size(), 1u);
     ASSERT_EQ(got[0].size(), 155u);
@@ -79,7 +55,7 @@ TEST_F(SimOverJack, RequestIsAnsweredWithTheProgramAndBothArePrinted) {
 }
 
 TEST_F(SimOverJack, HundredDumpsInARowAllArrive) {
-    for (std::uint8_t n = 0; n < 100; ++n) peer->Send(Request(n), "request");
+    for (std::uint8_t n = 0; n < 100; ++n) Request(n);
     const auto got = Receive(100);
     ASSERT_EQ(got.size(), 100u);
     for (std::uint8_t n = 0; n < 100; ++n) {
@@ -141,7 +117,7 @@ TEST_F(SimOverJack, EditCommandsArePrintedWithTheirBytesAndListed) {
 TEST_F(SimOverJack, WireRateStillDeliversEverythingInOrder) {
     StartSim({"--wire-rate"});
     for (std::uint8_t n : {std::uint8_t{3}, std::uint8_t{1}, std::uint8_t{2}})
-        peer->Send(Request(n), "request");
+        Request(n);
     const auto got = Receive(3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0][6], 3);

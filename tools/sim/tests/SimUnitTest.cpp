@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sysex/Messages.h"
 #include "tools/sim/BankFile.h"
 #include "tools/sim/Patterns.h"
 #include "tools/sim/SimUnit.h"
@@ -28,7 +29,6 @@ Message Dump(std::uint8_t model, std::uint8_t program, const Message& data) {
     return m;
 }
 
-Message Request(std::uint8_t program) { return {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, program, 0xF7}; }
 
 Image AllOnes() {
     Image image;
@@ -70,7 +70,7 @@ TEST_F(SimUnitTest, DumpToTheEditBufferChangesNoMemory) {
 
 TEST_F(SimUnitTest, RequestIsAnsweredWithTheStoredProgram) {
     unit.Receive(Dump(0x07, 5, PackedAllOnes()));
-    const Outcome o = unit.Receive(Request(5));
+    const Outcome o = unit.Receive(DataRequestMessage(5));
     EXPECT_EQ(o.line, "RX 8 bytes, data request 5: F0 00 00 0E 07 03 05 F7");
     ASSERT_EQ(o.replies.size(), 1u);
     EXPECT_EQ(o.replies[0].bytes, Dump(0x07, 5, PackedAllOnes()));
@@ -79,14 +79,14 @@ TEST_F(SimUnitTest, RequestIsAnsweredWithTheStoredProgram) {
 
 TEST_F(SimUnitTest, EditBufferRequestIsAnsweredWithProgram100) {
     unit.Receive(Dump(0x07, 100, PackedAllOnes()));
-    const Outcome o = unit.Receive(Request(100));
+    const Outcome o = unit.Receive(DataRequestMessage(100));
     ASSERT_EQ(o.replies.size(), 1u);
     EXPECT_EQ(o.replies[0].bytes, Dump(0x07, 100, PackedAllOnes()));
 }
 
 TEST_F(SimUnitTest, BankRequestIsAnsweredWithEveryProgramInOrder) {
     unit.Receive(Dump(0x07, 0, PackedAllOnes()));
-    const Outcome o = unit.Receive(Request(101));
+    const Outcome o = unit.Receive(DataRequestMessage(101));
     EXPECT_EQ(o.line, "RX 8 bytes, data request 101 (bank): F0 00 00 0E 07 03 65 F7");
     ASSERT_EQ(o.replies.size(), 1u);
     const Message& bank = o.replies[0].bytes;
@@ -103,7 +103,7 @@ TEST_F(SimUnitTest, BankRequestIsAnsweredWithEveryProgramInOrder) {
 }
 
 TEST_F(SimUnitTest, RequestBeyondTheBankIsIgnored) {
-    const Outcome o = unit.Receive(Request(102));
+    const Outcome o = unit.Receive(DataRequestMessage(102));
     EXPECT_EQ(o.line, "RX 8 bytes, data request 102, no such program, ignored: F0 00 00 0E 07 03 66 F7");
     EXPECT_TRUE(o.replies.empty());
 }
