@@ -7,7 +7,6 @@ Display* g_display = nullptr;
 }
 
 void SetDisplay(Display* display) { g_display = display; }
-Display* CurrentDisplay() { return g_display; }
 
 void ShowError(int code, std::string_view text) {
     if (g_display) g_display->ShowError(code, text);

@@ -15,7 +15,6 @@ public:
 
 // Installs the display the core reports to; nullptr removes it.
 void SetDisplay(Display* display);
-Display* CurrentDisplay();
 
 void ShowError(int code, std::string_view text);
 

@@ -38,4 +38,9 @@ const ConfigLayout& LayoutOf(int c) {
     return kLayouts[c];
 }
 
+std::uint8_t ShownDelayMode(const PatchRecord& p) {
+    const ConfigLayout& layout = LayoutOf(p.QuadConfig);
+    return layout.delayLeft != 0 && !layout.multitap && p.DelayMode == kMultitapMode ? 0 : p.DelayMode;
+}
+
 }  // namespace tw::editor

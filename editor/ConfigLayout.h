@@ -24,6 +24,9 @@ enum class ResonatorLayout : std::uint8_t {
     Shown,
 };
 
+// The delay mode that only a layout with multitap offers.
+inline constexpr std::uint8_t kMultitapMode = 3;
+
 struct ConfigLayout {
     ReverbLayout reverb;
     int delayLeft;          // the delay box's left edge; 0 when it is hidden
@@ -45,5 +48,10 @@ struct ConfigLayout {
 // The layout of configuration c. Values above 7 come only from received or
 // loaded data; they leave the reverb and pitch areas as they were.
 const ConfigLayout& LayoutOf(int c);
+
+// The delay mode a patch shows: a multitap mode where the configuration's
+// delay has no multitap falls back to mono (a configuration without a delay
+// keeps its mode).
+std::uint8_t ShownDelayMode(const PatchRecord& patch);
 
 }  // namespace tw::editor

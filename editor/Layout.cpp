@@ -14,7 +14,6 @@ namespace tw::editor {
 namespace {
 
 const QString kMultitap = QStringLiteral("Multitap");
-constexpr std::uint8_t kMultitapMode = 3;
 
 }  // namespace
 

@@ -13,27 +13,21 @@ namespace {
 using namespace tw::editor;
 
 constexpr std::uint8_t kStereo = 1;
-constexpr std::uint8_t kMultitap = 3;
 constexpr std::uint8_t kEqWithResonators = 1;
-
-// A configuration without the multitap delay shows a multitap patch as mono.
-int DelayModeShown(const PatchRecord& r) {
-    return r.DelayMode == kMultitap && !LayoutOf(r.QuadConfig).multitap ? 0 : r.DelayMode;
-}
 
 // Whether the patch's configuration shows the section, as the editor's
 // layout step decides it.
 bool Shows(const PatchRecord& r, Section section) {
     const ConfigLayout& layout = LayoutOf(r.QuadConfig);
     const bool delay = layout.delayLeft != 0;
-    const bool multitap = DelayModeShown(r) == kMultitap;
+    const bool multitap = ShownDelayMode(r) == kMultitapMode;
     switch (section) {
         case Section::PreampOut: return layout.preampOut;
         case Section::MixMaster: return layout.master;
         case Section::MixPitch: return layout.mixPitch;
         case Section::Delay: return delay;
         case Section::DelayLeft: return delay && !multitap;
-        case Section::DelayRight: return delay && DelayModeShown(r) == kStereo;
+        case Section::DelayRight: return delay && ShownDelayMode(r) == kStereo;
         case Section::Taps: return delay && multitap;
         case Section::Pitch: return layout.pitchArea == PitchArea::Pitch;
         case Section::Chorus: return layout.pitchArea == PitchArea::Chorus;
@@ -106,7 +100,7 @@ std::vector<ShownValue> ShownValues(const PatchRecord& r) {
     for (const RadioGroupDescriptor& group : RadioGroups()) {
         std::uint8_t PatchRecord::*field = GroupField(group);
         if (!field || !shown(group.section, group.name)) continue;
-        const int item = field == &PatchRecord::DelayMode ? DelayModeShown(r) : r.*field;
+        const int item = field == &PatchRecord::DelayMode ? ShownDelayMode(r) : r.*field;
         values.push_back({group.name, Caption(group.items, item)});
     }
     for (const CheckBoxDescriptor& box : CheckBoxes())
