@@ -2,6 +2,7 @@
 // The outcome of a bank file command: success, or the failed step's text with
 // the code that the error report shows beside it.
 #include <cstdio>
+#include <string>
 
 namespace tw {
 
@@ -18,9 +19,15 @@ struct FileResult {
     // False when the file could not be opened at all: the commands then stop
     // without showing a patch again.
     bool opened = true;
+    // Why the file's bytes were refused, where the system gave no error.
+    const char* refusal = nullptr;
 
     bool Ok() const { return error == nullptr; }
 };
+
+// The failed step, the reason and the file, as the error report shows them:
+// "opening bank file: No such file or directory: /home/me/x.tnw".
+std::string DescribeFailure(const FileResult& result, const std::string& path);
 
 // 16 when the stream's error flag is set, 0 when it is not (a file that ends
 // early sets no flag).

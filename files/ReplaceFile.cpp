@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "common/Log.h"
+
 namespace tw {
 
 namespace {
@@ -26,16 +28,16 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new, hidden file beside target. The mode 0666 passes through the
-// umask as for any newly created file.
+// Creates a new, hidden file beside target. Its name is short whatever the
+// target's length, so that a target of the longest name the file system
+// takes can be saved. The mode 0666 passes through the umask as for any
+// newly created file.
 int CreateBeside(const std::string& target, std::string& tempPath) {
     static std::atomic<unsigned> serial{0};
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "." + base + "." + std::to_string(getpid()) + "-" +
-                   std::to_string(serial++) + ".tmp";
+        tempPath = folder + ".tw-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -55,6 +57,25 @@ FileResult Failure(const char* text, int code, int errorNumber, bool opened = tr
     return {text, code, errorNumber, opened};
 }
 
+// Writes the bytes over the file itself, flushed and synced, then cuts it
+// to their length: the file keeps its links, owner and permissions.
+FileResult WriteInPlace(const std::string& target, const std::uint8_t* bytes, std::size_t size,
+                        const char* openText, const char* writeText) {
+    const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return Failure(openText, errno, errno, false);
+    FileResult result;
+    for (std::size_t done = 0; done < size && result.Ok();) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) result = Failure(writeText, 0, n < 0 ? errno : ENOSPC);
+        else done += static_cast<std::size_t>(n);
+    }
+    if (result.Ok() && ftruncate(fd, static_cast<off_t>(size)) != 0) result = Failure(writeText, 0, errno);
+    if (result.Ok() && fsync(fd) != 0) result = Failure(writeText, 0, errno);
+    if (close(fd) != 0 && result.Ok()) result = Failure(writeText, 0, errno);
+    return result;
+}
+
 }  // namespace
 
 FileResult ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::size_t itemSize,
@@ -71,9 +92,26 @@ FileResult ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::
             return Failure(openText, errno, errno, false);
     }
 
+    // Where a new file would change what the user relies on about the old
+    // one, the old one is written over instead.
+    const auto inPlace = [&](const char* why) {
+        LogLine("Saving " + target + " in place: " + why);
+        return WriteInPlace(target, bytes, itemSize * itemCount, openText, writeText);
+    };
+    if (exists && old.st_nlink > 1) return inPlace("it has other hard links");
     std::string tempPath;
     const int fd = CreateBeside(target, tempPath);
-    if (fd < 0) return Failure(openText, errno, errno, false);
+    if (fd < 0) {
+        const int e = errno;
+        if (exists && (e == EACCES || e == EPERM)) return inPlace("its folder is not writable");
+        return Failure(openText, e, e, false);
+    }
+    struct stat made{};
+    if (exists && fstat(fd, &made) == 0 && made.st_uid != old.st_uid) {
+        close(fd);
+        unlink(tempPath.c_str());
+        return inPlace("it belongs to another user");
+    }
     // The replacement keeps the permissions of the file it replaces.
     if (exists) fchmod(fd, old.st_mode & 07777);
     std::FILE* stream = fdopen(fd, "wb");

@@ -3,6 +3,10 @@
 // go to a new file in the same folder, which is flushed, synced and renamed
 // over the old name only when every item has been written. On any failure
 // the old file is untouched and the new one is removed.
+// Where a new file in its place would change what the user relies on (the
+// old file has other hard links, belongs to another user, or lies in a
+// folder the user may not write to), the bytes are written over the old file
+// instead, flushed and synced, and the log says so.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,7 @@
 #include "sysex/Messages.h"
 
+#include <algorithm>
+
 #include "patch/PatchImage.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
@@ -36,6 +38,19 @@ Message ProgramDumpMessage(std::uint8_t program, const PatchRecord& record) {
     std::uint8_t packed[kPackedImageSize];
     PackRecord(record, packed);
     return ProgramDumpMessage(program, packed, sizeof packed);
+}
+
+bool ReadProgramDump(const std::uint8_t* bytes, std::size_t count, PatchRecord& record) {
+    if (count != kProgramDumpSize || bytes[0] != SOX || bytes[count - 1] != EOX) return false;
+    if (!std::equal(ALESIS_ID.begin(), ALESIS_ID.end(), bytes + 1)) return false;
+    if (bytes[4] != MODEL_QUADGT && bytes[4] != MODEL_QUADRAVERB) return false;
+    if (bytes[5] != OP_DATA_DUMP || bytes[6] > PROG_EDIT_BUFFER) return false;
+    const std::uint8_t* data = bytes + kDumpHeaderSize;
+    if (std::any_of(data, data + kPackedImageSize, [](std::uint8_t b) { return b > 0x7F; })) return false;
+    std::uint8_t image[kPatchImageSize] = {};
+    DecodeFromSysEx(data, kPackedImageSize, image, kPatchImageSize);
+    DecodeImage(image, record);
+    return true;
 }
 
 Message BankDumpMessage(const PatchBankData& bank) {

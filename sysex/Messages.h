@@ -19,6 +19,10 @@ Message ProgramDumpMessage(std::uint8_t program, const std::uint8_t* packed, std
 // packed, as the unit sends a program (155 bytes).
 Message ProgramDumpMessage(std::uint8_t program, const PatchRecord& record);
 
+// Whether the count bytes are exactly one program dump of either model, to a
+// memory 0 to 99 or the edit buffer, with 7-bit data; when they are, the
+// fields its image carries are stored into record, every other field kept.
+bool ReadProgramDump(const std::uint8_t* bytes, std::size_t count, PatchRecord& record);
 // SOX, ALESIS_ID, MODEL_QUADGT, OP_DATA_DUMP, PROG_ALL, the 100 images (each
 // encoded into a zero-filled buffer) packed one after the other, EOX:
 // kBankDumpSize bytes.

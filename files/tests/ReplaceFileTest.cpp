@@ -2,9 +2,11 @@
 // but the finished file is left behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "files/ReplaceFile.h"
@@ -123,9 +125,67 @@ TEST_P(ReplaceRefusedTest, ReportsTheOpenErrorAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceRefusedTest,
     ::testing::Values(RefusedCase{"FolderWithoutWriteAccess", 0555, false, 0, EACCES},
-                      RefusedCase{"OldFileInSuchAFolder", 0555, true, 0666, EACCES},
-                      RefusedCase{"ReadOnlyFileInAWritableFolder", 0777, true, 0444, EACCES}),
+                      RefusedCase{"ReadOnlyFileInAWritableFolder", 0777, true, 0444, EACCES},
+                      RefusedCase{"ReadOnlyFileInAReadOnlyFolder", 0555, true, 0444, EACCES}),
     [](const auto& p) { return std::string(p.param.what); });
+
+TEST_F(ReplaceFileTest, TheLongestNameTheFileSystemTakesIsSaved) {
+    const fs::path longName = folder / (std::string(251, 'b') + ".tnw");
+    ASSERT_TRUE(Replace(longName).Ok());
+    WriteBytes(longName, old);
+    const FileResult r = Replace(longName);
+    EXPECT_TRUE(r.Ok()) << r.error << " " << r.errorNumber;
+    EXPECT_EQ(ReadBytes(longName), fresh);
+    EXPECT_EQ(FolderEntries().size(), 1u);
+}
+
+// Where a new file would lose the old one's other names or its owner, or
+// cannot be made, the old file is written over, longer contents cut.
+struct InPlaceCase {
+    const char* what;
+    bool hardLink;
+    mode_t folderMode;
+    bool asOrdinaryUser;
+};
+
+class ReplaceInPlaceTest : public ReplaceFileTest, public ::testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(ReplaceInPlaceTest, WritesOverTheOldFileKeepingItsLinksAndOwner) {
+    const InPlaceCase& c = GetParam();
+    if (c.asOrdinaryUser && c.folderMode != 0555 && geteuid() != 0)
+        GTEST_SKIP() << "a file of another user needs the tests to run as root";
+    WriteBytes(file, std::vector<std::uint8_t>(30000, 0x5A));
+    chmod(file.c_str(), 0666);
+    const fs::path other = folder / "other.tnw";
+    if (c.hardLink) fs::create_hard_link(file, other);
+    struct stat before{};
+    stat(file.c_str(), &before);
+    chmod(folder.c_str(), c.folderMode);
+    FileResult r;
+    {
+        std::optional<AsOrdinaryUser> user;
+        if (c.asOrdinaryUser) user.emplace();
+        r = Replace(file);
+    }
+    chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(r.Ok()) << r.error << " " << r.errorNumber;
+    EXPECT_EQ(ReadBytes(file), fresh);
+    if (c.hardLink) {
+        EXPECT_EQ(ReadBytes(other), fresh);
+    }
+    struct stat after{};
+    stat(file.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    EXPECT_EQ(FolderEntries().size(), c.hardLink ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceInPlaceTest,
+                         ::testing::Values(InPlaceCase{"HardLinked", true, 0755, false},
+                                           InPlaceCase{"OfAnotherOwner", false, 0777, true},
+                                           InPlaceCase{"InAFolderTheUserMayNotWrite", false, 0555, true}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(ReplaceFileTest, AFolderIsNotReplaced) {
     fs::create_directory(file);
