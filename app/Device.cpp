@@ -1,6 +1,9 @@
 #include "app/Device.h"
 
+#include <algorithm>
+
 #include "app/Main.h"
+#include "app/Settings.h"
 #include "common/Display.h"
 #include "common/Log.h"
 #include "midi/Midi.h"
@@ -8,6 +11,11 @@
 using namespace tw::forms;
 
 TFormDevice* FormDevice = nullptr;
+
+namespace {
+// The device pair opened last, preselected while it is present.
+const QString kLastDeviceKey = QStringLiteral("Device/LastOpened");
+}  // namespace
 
 TFormDevice::TFormDevice() : Form("FormDevice") {
     SetCaption("FormDevice");
@@ -40,6 +48,7 @@ void TFormDevice::ButtonMidiDevOpenClick(QObject*) {
         MainForm->DisableDeviceCommands();
     } else {
         tw::LogLine("Midi devices succesfully opened");
+        SetSettingValue(kLastDeviceKey, QString::fromStdString(name));
         MainForm->EnableDeviceCommands();
     }
 }
@@ -51,5 +60,5 @@ void FillDeviceList(ComboBox* comboBox) {
     QStringList items;
     for (const std::string& name : tw::ListDevices()) items << QString::fromStdString(name);
     comboBox->SetItems(items);
-    comboBox->SetItemIndex(0);
+    comboBox->SetItemIndex(std::max(0, static_cast<int>(items.indexOf(SettingValue(kLastDeviceKey).toString()))));
 }

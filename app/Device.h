@@ -22,5 +22,6 @@ public:
 
 extern TFormDevice* FormDevice;
 
-// Lists the devices afresh into the combo box, the first one selected.
+// Lists the devices afresh into the combo box, the pair opened last selected
+// when it is listed, else the first.
 void FillDeviceList(tw::forms::ComboBox* comboBox);

@@ -7,6 +7,7 @@
 #include "app/About.h"
 #include "app/Debug.h"
 #include "app/Folders.h"
+#include "app/Settings.h"
 #include "common/HexDump.h"
 #include "common/Log.h"
 #include "common/StateFolder.h"
@@ -58,6 +59,9 @@ const CommandButton kCommandButtons[] = {
 
 constexpr int kButtonHeight = 25;
 
+// Where the window was when the program last ended.
+const QString kPlaceKey = QStringLiteral("MainWindow/Place");
+
 // The commands that need an open device; the menu's Open is their opposite.
 Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMainForm::QuadPatchWrite,
                                                &TMainForm::QuadBankRead, &TMainForm::QuadBankWrite};
@@ -73,6 +77,10 @@ TMainForm::TMainForm() : Form("MainForm") {
         if (n < 0) n = Editor->CurrentPatch().value_or(0);
         Editor->ShowPatch(n);
     });
+    // What the unit sends is stored unasked: the log says what it replaced.
+    Bank.Listen([](const tw::BankChange& change) {
+        if (change.source == tw::ChangeSource::Unit) tw::LogLine(change.what + " replaced " + tw::ReplacedSlots(change));
+    });
     connect(&History->Stack(), &QUndoStack::cleanChanged, this, [this] { ShowCaption(); });
     CreateEditMenu();
     ShowCaption();
@@ -84,12 +92,13 @@ TMainForm::TMainForm() : Form("MainForm") {
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
     TimerMidiCounts->OnTimer = [this](QObject* sender) { TimerMidiCountsTimer(sender); };
+    OnCloseQuery = [this](QObject*) { return MayPutBankAside(); };
     OnClose = [this](QObject* sender) { FormClose(sender); };
 
     // Centred on the screen's available area, whatever the design position,
     // with its frame and menu on the screen.
     SetBounds(0, 0, 1004, 661);
-    CentreOnScreen();
+    if (!RestorePlace(SettingValue(kPlaceKey).toByteArray())) CentreOnScreen();
     Editor->QuadPatchNum->setFocus();  // where the user starts
 }
 
@@ -105,6 +114,14 @@ TMainForm::~TMainForm() {
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
     MenuFile = MainMenu1->AddMenu("MenuFile", "&File");
+    FileSave = MenuFile->AddItem("FileSave", "&Save");
+    FileSave->setShortcut(QKeySequence::Save);
+    FileSaveAs = MenuFile->AddItem("FileSaveAs", "Save &As...");
+    FileOpenRecent = MenuFile->AddMenu("FileOpenRecent", "Open &Recent");
+    MenuFile->addSeparator();
+    FileExportSysEx = MenuFile->AddItem("FileExportSysEx", "Export SysEx &Bank...");
+    FileExportQuadGt = MenuFile->AddItem("FileExportQuadGt", "Export &QuadGT Bank...");
+    MenuFile->addSeparator();
     MenuFileExit = MenuFile->AddItem("MenuFileExit", "E&xit");
     MenuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     MenuFileExit->OnClick = [this](QObject* sender) { MenuFileExitClick(sender); };
@@ -152,28 +169,41 @@ void TMainForm::CreateCommandButtons() {
         button->setGeometry(b.left, b.top, b.width, kButtonHeight);
         this->*b.control = button;
     }
-    // Nothing enables these two.
-    QuadPatchLoad->setEnabled(false);
-    QuadPatchSave->setEnabled(false);
 }
 
+// The loads keep the dialogs they always had; saving asks in save dialogs,
+// which confirm before they replace a file and add the format's extension to
+// a name typed without one.
 void TMainForm::CreateFileDialogs() {
     struct Dialog {
         OpenDialog* TMainForm::*control;
         const char* name;
-        const char* fileName;
+        bool save;
+        const char* title;
+        const char* ext;
         const char* filter;
     };
     static const Dialog kDialogs[] = {
-        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", "*.tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
-        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", "*.ssx", "Raw SysEx files|*.ssx|All files|*.*"},
-        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", "*.bnk", "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", false, "Sysex File To Open", "tnw",
+         "Quadraverb GT files|*.tnw|All files|*.*"},
+        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", false, "Sysex File To Open", "ssx",
+         "Raw SysEx files|*.ssx|All files|*.*"},
+        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", false, "Sysex File To Open", "bnk",
+         "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+        {&TMainForm::PatchOpenDialog, "PatchOpenDialog", false, "Load Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
+        {&TMainForm::BankSaveDialog, "BankSaveDialog", true, "Save Bank", "tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
+        {&TMainForm::PatchSaveDialog, "PatchSaveDialog", true, "Save Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
+        {&TMainForm::ExportSysExDialog, "ExportSysExDialog", true, "Export SysEx Bank", "syx",
+         "SysEx files|*.syx;*.ssx|All files|*.*"},
+        {&TMainForm::ExportQuadGtDialog, "ExportQuadGtDialog", true, "Export QuadGT Bank", "bnk",
+         "Raw Quadraverb GT files|*.bnk|All files|*.*"},
     };
     for (const Dialog& d : kDialogs) {
-        auto* dialog = new OpenDialog(this, d.name);
-        dialog->SetFileName(d.fileName);
+        OpenDialog* dialog = d.save ? new SaveDialog(this, d.name) : new OpenDialog(this, d.name);
+        dialog->SetFileName(d.save ? QString() : QStringLiteral("*.") + d.ext);
         dialog->SetFilter(d.filter);
-        dialog->SetTitle("Sysex File To Open");
+        dialog->SetTitle(d.title);
+        if (d.save) dialog->SetDefaultExt(d.ext);
         RememberFolder(dialog);
         this->*d.control = dialog;
     }
@@ -205,12 +235,15 @@ void TMainForm::DisableDeviceCommands() {
     Close->SetEnabled(false);
 }
 
-void TMainForm::MenuFileExitClick(QObject*) { EndProgram(); }
+void TMainForm::MenuFileExitClick(QObject*) {
+    if (MayPutBankAside()) EndProgram();
+}
 
 void TMainForm::FormClose(QObject*) { EndProgram(); }
 
 // The devices are closed first, so that input stops before the windows go.
 void TMainForm::EndProgram() {
+    SetSettingValue(kPlaceKey, saveGeometry());
     DeviceCloseClick(this);
     Application::Terminate();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/BankHistory.h"
+#include "app/RecentBanks.h"
 
 #include "editor/QuadEditor.h"
 #include "forms/Buttons.h"
@@ -24,6 +25,11 @@ public:
 
     tw::forms::MainMenu* MainMenu1;
     tw::forms::Menu* MenuFile;
+    tw::forms::MenuItem* FileSave;
+    tw::forms::MenuItem* FileSaveAs;
+    tw::forms::Menu* FileOpenRecent;
+    tw::forms::MenuItem* FileExportSysEx;
+    tw::forms::MenuItem* FileExportQuadGt;
     tw::forms::MenuItem* MenuFileExit;
     tw::forms::Menu* MenuEdit;
     QAction* EditUndo;
@@ -63,6 +69,15 @@ public:
     tw::forms::OpenDialog* InternalOpenDialog;
     tw::forms::OpenDialog* SysexOpenDialog;
     tw::forms::OpenDialog* QuadGtOpenDialog;
+    tw::forms::OpenDialog* PatchOpenDialog;
+    // Save dialogs.
+    tw::forms::OpenDialog* BankSaveDialog;
+    tw::forms::OpenDialog* PatchSaveDialog;
+    tw::forms::OpenDialog* ExportSysExDialog;
+    tw::forms::OpenDialog* ExportQuadGtDialog;
+
+    // The banks loaded or saved last, under File > Open Recent.
+    std::unique_ptr<RecentBanks> Recent;
 
     tw::forms::Timer* TimerProcess;
     tw::forms::Timer* TimerMidiCounts;
@@ -83,6 +98,20 @@ public:
     void QuadBankLoadClick(QObject* sender);
     void SysexBankLoadClick(QObject* sender);
     void QuadGtBankLoadClick(QObject* sender);
+    void QuadPatchLoadClick(QObject* sender);
+    void QuadPatchSaveClick(QObject* sender);
+    void FileSaveClick(QObject* sender);
+    void FileSaveAsClick(QObject* sender);
+    void FileExportSysExClick(QObject* sender);
+    void FileExportQuadGtClick(QObject* sender);
+
+    // Saves the bank to its file, or as Save As when it has none. False when
+    // the bank was not saved (cancelled or failed).
+    bool SaveBank();
+    bool SaveBankAs();
+    // Whether a command may put the bank's unsaved changes aside: asks Save,
+    // Discard or Cancel while there are any.
+    bool MayPutBankAside();
     void DeviceOpenClick(QObject* sender);
     void DeviceCloseClick(QObject* sender);
     void QuadPatchReadClick(QObject* sender);
@@ -108,8 +137,12 @@ private:
     // The bank now is the content of file (a Bank Load or Bank Save).
     void BankIsFile(const std::string& file);
     void CreateFileDialogs();
-    // Bank Save, Bank Load, Sysex Bank Load and QuadGT Bank Load.
+    // The bank and patch file commands of the buttons and the File menu.
     void ConnectFileCommands();
+    // Loads the program's own bank file at path (Bank Load, Open Recent).
+    void LoadBank(const QString& path);
+    // Writes the bank to path and makes it the bank's file.
+    bool SaveBankTo(const QString& path);
     // Device > Open and Close, and the commands that send to the unit.
     void ConnectMidiCommands();
     // The end of the program, the same from File > Exit and the close button.

@@ -66,6 +66,7 @@ void TMainForm::QuadPatchAuditionClick(QObject*) {
 }
 
 void TMainForm::QuadBankReadClick(QObject*) {
+    if (!MayPutBankAside()) return;
     // Only the low 8 bits of the code are shown.
     if (const int result = tw::SendDataRequest(tw::PROG_ALL) & 0xFF)
         tw::ShowError(result, "sending SYSEX data request to Midi output device");

@@ -18,7 +18,8 @@ namespace {
 class WindowDisplay : public tw::Display {
 public:
     void ShowError(int code, std::string_view text) override {
-        FormError->ShowError(code, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        // File names come in the file system's encoding.
+        FormError->ShowError(code, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
 };
 

@@ -9,6 +9,7 @@ namespace tw::forms {
 
 using NotifyEvent = std::function<void(QObject* sender)>;
 using KeyEvent = std::function<void(QObject* sender, int key)>;
+using CloseQueryEvent = std::function<bool(QObject* sender)>;
 
 // Key codes the handlers compare with.
 constexpr int kKeyEnter = 13;

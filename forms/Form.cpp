@@ -42,6 +42,12 @@ void Form::CentreOnScreen() {
     move(place.topLeft());
 }
 
+bool Form::RestorePlace(const QByteArray& place) {
+    if (place.isEmpty() || !restoreGeometry(place)) return false;
+    centred_ = false;
+    return true;
+}
+
 void Form::Show() {
     show();
     BringToFront();
@@ -96,6 +102,10 @@ void Form::closeEvent(QCloseEvent* event) {
     if (modalLoop_) {
         SetModalResult(kModalCancel);
         event->ignore();  // the modal display hides the form as it ends
+        return;
+    }
+    if (OnCloseQuery && !OnCloseQuery(this)) {
+        event->ignore();
         return;
     }
     Raise(OnClose, this);

@@ -41,6 +41,9 @@ public:
     // Centres the window on the screen's available area, no larger than the
     // area; again once shown, when the desktop's frame is known.
     void CentreOnScreen();
+    // Puts the window where saveGeometry found it, instead of centring it;
+    // false, changing nothing, for a place that does not restore.
+    bool RestorePlace(const QByteArray& place);
 
     bool Visible() const { return isVisible(); }
     void Show();
@@ -55,6 +58,8 @@ public:
     NotifyEvent OnShow;
     NotifyEvent OnHide;
     NotifyEvent OnClose;
+    // Asked before the window closes by its close button: false keeps it open.
+    CloseQueryEvent OnCloseQuery;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,6 +18,13 @@ Menu::Menu(QMenuBar* bar, const char* name, const QString& caption) : QMenu(capt
     bar->addMenu(this);
 }
 
+Menu::Menu(Menu* parent, const char* name, const QString& caption) : QMenu(caption, parent) {
+    setObjectName(name);
+    parent->addMenu(this);
+}
+
+Menu* Menu::AddMenu(const char* name, const QString& caption) { return new Menu(this, name, caption); }
+
 MenuItem* Menu::AddItem(const char* name, const QString& caption) {
     auto* item = new MenuItem(this, name, caption);
     addAction(item);

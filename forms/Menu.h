@@ -26,6 +26,11 @@ class Menu : public QMenu {
 public:
     Menu(QMenuBar* bar, const char* name, const QString& caption);
     MenuItem* AddItem(const char* name, const QString& caption);
+    // A menu that opens from an item of this one.
+    Menu* AddMenu(const char* name, const QString& caption);
+
+private:
+    Menu(Menu* parent, const char* name, const QString& caption);
 };
 
 class MainMenu : public QMenuBar {

@@ -59,6 +59,7 @@ bool OpenDialog::Execute() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setNameFilters(NameFilters(filter_));
+    dialog.setDefaultSuffix(defaultExt_);
     // A wildcard name only repeats the filter; a real name is offered as typed.
     if (!fileName_.contains(QLatin1Char('*')) && !fileName_.contains(QLatin1Char('?')))
         dialog.selectFile(fileName_);

@@ -29,6 +29,8 @@ public:
     void SetFilter(const QString& filter) { filter_ = filter; }
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title) { title_ = title; }
+    // Added to a typed name that has none ("tnw", without the dot).
+    void SetDefaultExt(const QString& ext) { defaultExt_ = ext; }
     const QString& InitialDir() const { return initialDir_; }
     void SetInitialDir(const QString& folder) { initialDir_ = folder; }
 
@@ -47,6 +49,7 @@ private:
     QString filter_;
     QString title_;
     QString initialDir_;
+    QString defaultExt_;
 };
 
 class SaveDialog : public OpenDialog {

@@ -48,4 +48,19 @@ void BankDocument::Notify(BankChange change) {
     }
 }
 
+std::string ReplacedSlots(const BankChange& change) {
+    const std::vector<SlotChange>& slots = change.changed;
+    if (slots.empty()) return "no slot";
+    std::string text = slots.size() == 1 ? "slot " : "slots ";
+    for (std::size_t i = 0; i < slots.size();) {
+        std::size_t last = i;
+        while (last + 1 < slots.size() && slots[last + 1].slot == slots[last].slot + 1) ++last;
+        if (i > 0) text += ", ";
+        text += std::to_string(slots[i].slot);
+        if (last > i) text += "-" + std::to_string(slots[last].slot);
+        i = last + 1;
+    }
+    return text;
+}
+
 }  // namespace tw

@@ -30,6 +30,10 @@ struct BankChange {
     std::vector<SlotChange> changed;  // the slots whose bytes changed, in slot order
 };
 
+// The slots a change replaced, in ranges: "slots 3, 7, 10-12", "slot 30",
+// "no slot".
+std::string ReplacedSlots(const BankChange& change);
+
 // New records for slots of the bank, in any order; a slot given twice takes
 // the last.
 using SlotRecords = std::vector<std::pair<int, PatchRecord>>;

@@ -18,6 +18,21 @@ ModalDriver::ModalDriver(std::function<void(QWidget* modal)> action) : action_(s
     poll_.start();
 }
 
+ModalUser::ModalUser(std::function<void(QWidget* modal)> answer) : answer_(std::move(answer)) { Poll(); }
+
+// The next poll is set before the answer: an answer that brings up another
+// modal window (a question of a file dialog) waits in it, and the polls must
+// go on meanwhile.
+void ModalUser::Poll() {
+    QTimer::singleShot(5, &context_, [this] { Poll(); });
+    if (last_ && !last_->isVisible()) last_ = nullptr;  // a window shown again is new
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == last_) return;
+    last_ = modal;
+    ++answered_;
+    answer_(modal);
+}
+
 MessageBoxReader::MessageBoxReader()
     : driver_([this](QWidget* modal) {
           auto* box = qobject_cast<QMessageBox*>(modal);

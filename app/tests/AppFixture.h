@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/Device.h"
 #include "app/Main.h"
@@ -15,7 +17,9 @@ class AppFixture : public ::testing::Test {
 protected:
     QApplication& app = tw::testing::EnsureQtApp();
 
+    // Each test starts as a first run: nothing remembered from the one before.
     void SetUp() override {
+        std::filesystem::remove_all(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "Tonewright");
         SetupApplication();
         CreateForms();
     }

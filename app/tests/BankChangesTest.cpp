@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Debug.h"
 #include "app/Main.h"
 #include "app/tests/AppFixture.h"
 #include "app/tests/MainBank.h"
@@ -79,6 +80,10 @@ TEST_F(BankChangesTest, AReceivedProgramOrBankIsOneChange) {
     Receive(tw::ProgramDumpMessage(30, sent));
     ExpectOneChange(ChangeSource::Unit, "Received Program 30", 30);
     EXPECT_EQ(editor->QuadPatchNum->Text(), "30");
+    // Stored unasked, it is a step to undo, marks the bank and is logged.
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Received Program 30");
+    EXPECT_EQ(MainForm->Caption(), "Tonewright*");
+    EXPECT_TRUE(FormDebug->MemoLog->Lines().contains("Received Program 30 replaced slot 30"));
 
     tw::PatchBankData bank = MainForm->Bank.Bank();
     for (tw::PatchRecord& r : bank.records) r.PreOutLevel = 5;
@@ -87,6 +92,7 @@ TEST_F(BankChangesTest, AReceivedProgramOrBankIsOneChange) {
     EXPECT_TRUE(heard[0].wholeBank);
     EXPECT_EQ(heard[0].source, ChangeSource::Unit);
     EXPECT_EQ(heard[0].changed.size(), std::size_t(tw::kBankSize));
+    EXPECT_TRUE(FormDebug->MemoLog->Lines().contains("Received Bank replaced slots 0-99"));
 }
 
 // Stepping through a bank of every configuration, and changing

@@ -233,7 +233,8 @@ TEST_P(OpenFaultTest, ReportsTheOpenAndChangesNothing) {
     }
     writer.reset();
     EXPECT_FALSE(readerWaited) << "the load waited for a writer on the FIFO";
-    EXPECT_EQ(errorShown, "Error [" + std::to_string(c.code) + "] opening " + Info(load).what);
+    EXPECT_EQ(errorShown, "Error [" + std::to_string(c.code) + "] opening " + Info(load).what + ": " +
+                              std::strerror(c.code) + ": " + file.string());
     ExpectNothingChanged();
 }
 
@@ -276,7 +277,10 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
     for (const tw::PatchRecord& r : Records().records) oldNames.push_back(Name(r));
     std::vector<std::string> newNames;
     for (int n = 0; n < 100; ++n) newNames.push_back(ImageName(n));
-    const std::string shortRead = std::string("Error [0] reading ") + Info(load).what + " ";
+    const std::string shortRead =
+        std::string("Error [0] reading ") + Info(load).what + ": the file ends early: " + file.string();
+    const std::string halfDump =
+        "Error [0] reading SysEx file: the file holds no whole program or bank dump of the unit: " + file.string();
 
     Beside resizer([&](const std::atomic<bool>& stop) {
         const int fd = open(file.c_str(), O_WRONLY);
@@ -301,10 +305,8 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
         } else {
             EXPECT_EQ(names, oldNames) << "load " << i;
             ++refused;
-            // A half SysEx dump is dropped by the processing, with log lines.
-            if (load != Load::Sysex || !errorShown.empty()) {
-                EXPECT_EQ(errorShown, shortRead) << "load " << i;
-            }
+            // A half SysEx dump is dropped by the processing, which says so.
+            EXPECT_EQ(errorShown, load == Load::Sysex && errorShown != shortRead ? halfDump : shortRead) << "load " << i;
         }
     }
     RecordProperty("refused_loads", refused);

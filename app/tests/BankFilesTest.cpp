@@ -1,13 +1,15 @@
-// Bank Save, Bank Load, Sysex Bank Load and QuadGT Bank Load, driven through
-// the main window as a user drives them: click the button, answer the file
-// dialog, read and dismiss the error window.
+// The bank and patch file commands, driven through the main window as a user
+// drives them: click the button, answer the file dialog, read and dismiss
+// the error window.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sys/wait.h>
 
@@ -16,9 +18,12 @@
 #include "app/Main.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
+#include "editor/tests/UserActions.h"
+#include "files/QuadGtBankFile.h"
 #include "files/tests/BankImages.h"
 #include "files/tests/FileConditions.h"
 #include "patch/PatchBank.h"
+#include "sysex/Messages.h"
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"
 
@@ -28,14 +33,14 @@ using tw::PatchBankData;
 
 namespace {
 
-enum class Command { BankSave, BankLoad, SysexBankLoad, QuadGtBankLoad };
+enum class Command { BankSave, BankLoad, SysexBankLoad, QuadGtBankLoad, PatchSave, PatchLoad };
 
 class BankFilesTest : public AppFixture {
 protected:
     fs::path folder = TestWorkDir() / "banks";
-    std::unique_ptr<ModalDriver> fileUser;
-    std::unique_ptr<ModalDriver> errorUser;
+    std::unique_ptr<ModalUser> modalUser;
     QString dialogTitle;
+    bool replaceAsked = false;
     QString errorShown;
 
     void SetUp() override {
@@ -49,8 +54,7 @@ protected:
         MainForm->Editor->ShowPatch(5);
     }
     void TearDown() override {
-        fileUser.reset();
-        errorUser.reset();
+        modalUser.reset();
         fs::current_path(TestWorkDir());  // choosing a file moved it
         fs::permissions(folder, fs::perms(0755));
         fs::remove_all(folder);
@@ -63,31 +67,48 @@ protected:
             case Command::BankLoad: return MainForm->QuadBankLoad;
             case Command::SysexBankLoad: return MainForm->SysexBankLoad;
             case Command::QuadGtBankLoad: return MainForm->RawQuadGtBankLoad;
+            case Command::PatchSave: return MainForm->QuadPatchSave;
+            case Command::PatchLoad: return MainForm->QuadPatchLoad;
         }
         return nullptr;
     }
 
-    // Clicks the command's button, chooses file in its dialog, and reads and
-    // dismisses the error window if one comes up.
+    // Clicks the command's button, discards unsaved changes when asked,
+    // chooses file in its dialog, confirms the replacing of a file, and reads
+    // and dismisses the error window if one comes up.
     void Run(Command c, const fs::path& file) {
-        fileUser = std::make_unique<ModalDriver>([this, file](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog) {
-                ADD_FAILURE() << "no file dialog came up";
-                modal->close();
-                return;
-            }
-            dialogTitle = dialog->windowTitle();
-            errorUser = std::make_unique<ModalDriver>([this](QWidget* window) {
-                if (window != FormError) return;
+        Choose([this, c] { QTest::mouseClick(ButtonOf(c), Qt::LeftButton); }, file);
+    }
+
+    // The same for any command: a button's or a menu item's.
+    void Choose(const std::function<void()>& command, const fs::path& file) {
+        bool dialogShown = false;
+        modalUser = std::make_unique<ModalUser>([&, file](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialogShown = true;
+                dialogTitle = dialog->windowTitle();
+                dialog->selectFile(QString::fromStdString(file.string()));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                (dialog->acceptMode() == QFileDialog::AcceptSave ? buttons->button(QDialogButtonBox::Save)
+                                                                  : buttons->button(QDialogButtonBox::Open))
+                    ->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                const bool unsaved = box->objectName() == "BankNotSaved";
+                replaceAsked = replaceAsked || !unsaved;
+                box->button(unsaved ? QMessageBox::Discard : QMessageBox::Yes)->click();
+            } else if (modal == FormError) {
                 errorShown = FormError->LabelError->Caption();
                 FormError->ButtonOk->click();
-            });
-            dialog->selectFile(QString::fromStdString(file.string()));
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+            }
         });
-        QTest::mouseClick(ButtonOf(c), Qt::LeftButton);
-        ASSERT_TRUE(fileUser->Done());
+        command();
+        modalUser.reset();
+        ASSERT_TRUE(dialogShown) << "no file dialog came up";
+    }
+
+    // The error window's text for a failed step of a file command.
+    static QString Failure(int code, const char* step, const char* reason, const fs::path& file) {
+        return QString("Error [%1] %2: %3: %4").arg(code).arg(step, reason, QString::fromStdString(file.string()));
     }
 
     QString PatchNumber() const { return MainForm->Editor->QuadPatchNum->Text(); }
@@ -115,7 +136,7 @@ TEST_F(BankFilesTest, SaveThenLoadGivesBackEveryByte) {
     ShowEach({5});
     const std::vector<std::uint8_t> saved = BankBytes(Records());
     Run(Command::BankSave, folder / "live.tnw");
-    EXPECT_EQ(dialogTitle, "Sysex File To Open");
+    EXPECT_EQ(dialogTitle, "Save Bank");
     EXPECT_EQ(errorShown, "");
     EXPECT_EQ(ReadBytes(folder / "live.tnw"), saved);
 
@@ -148,7 +169,9 @@ struct FailedLoadCase {
     const char* file;
     std::size_t size;      // bytes of the file; none when it is missing
     bool exists;
-    const char* error;
+    int code;
+    const char* step;    // the failed step the error window names; none when nothing fails
+    const char* reason;
     const char* patchAfter;  // the patch number box afterwards
     bool shownAgain;
 };
@@ -165,7 +188,7 @@ TEST_P(FailedLoadTest, ReportsLeavesTheBankAndShowsAsTheCommandDoes) {
     const std::vector<std::uint8_t> before = BankBytes(Records());
     const QString nameShown = PatchName();
     Run(c.command, folder / c.file);
-    EXPECT_EQ(errorShown, c.error);
+    EXPECT_EQ(errorShown, c.step ? Failure(c.code, c.step, c.reason, folder / c.file) : QString());
     EXPECT_EQ(BankBytes(Records()), before);
     EXPECT_EQ(PatchNumber(), c.patchAfter);
     EXPECT_EQ(PatchName(), c.shownAgain ? QString("Before-%1").arg(QString(c.patchAfter).rightJustified(2, '0')) : nameShown);
@@ -174,21 +197,22 @@ TEST_P(FailedLoadTest, ReportsLeavesTheBankAndShowsAsTheCommandDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedLoadTest,
     ::testing::Values(
-        FailedLoadCase{"BankOneByteShort", Command::BankLoad, "short.tnw", 20799, true,
-                       "Error [0] reading bank file ", "5", true},
-        FailedLoadCase{"BankEmpty", Command::BankLoad, "empty.tnw", 0, true, "Error [0] reading bank file ", "5",
-                       true},
-        FailedLoadCase{"BankMissing", Command::BankLoad, "missing.tnw", 0, false,
-                       "Error [2] opening bank file", "5", false},
-        FailedLoadCase{"SysExNotStartingWithF0", Command::SysexBankLoad, "text.ssx", 14708, true, "", "5", true},
-        FailedLoadCase{"SysExMissing", Command::SysexBankLoad, "missing.ssx", 0, false,
-                       "Error [2] opening SysEx file", "5", false},
-        FailedLoadCase{"QuadGtOneByteShort", Command::QuadGtBankLoad, "short.bnk", 12799, true,
-                       "Error [0] reading QuadGT file ", "0", true},
-        FailedLoadCase{"QuadGtEmpty", Command::QuadGtBankLoad, "empty.bnk", 0, true,
-                       "Error [0] reading QuadGT file ", "0", true},
-        FailedLoadCase{"QuadGtMissing", Command::QuadGtBankLoad, "missing.bnk", 0, false,
-                       "Error [2] opening QuadGT file", "5", false}),
+        FailedLoadCase{"BankOneByteShort", Command::BankLoad, "short.tnw", 20799, true, 0, "reading bank file",
+                       "the file ends early", "5", true},
+        FailedLoadCase{"BankEmpty", Command::BankLoad, "empty.tnw", 0, true, 0, "reading bank file",
+                       "the file ends early", "5", true},
+        FailedLoadCase{"BankMissing", Command::BankLoad, "missing.tnw", 0, false, 2, "opening bank file",
+                       "No such file or directory", "5", false},
+        FailedLoadCase{"SysExNotStartingWithF0", Command::SysexBankLoad, "text.ssx", 14708, true, 0,
+                       "reading SysEx file", "the file holds no whole program or bank dump of the unit", "5", true},
+        FailedLoadCase{"SysExMissing", Command::SysexBankLoad, "missing.ssx", 0, false, 2, "opening SysEx file",
+                       "No such file or directory", "5", false},
+        FailedLoadCase{"QuadGtOneByteShort", Command::QuadGtBankLoad, "short.bnk", 12799, true, 0,
+                       "reading QuadGT file", "the file ends early", "0", true},
+        FailedLoadCase{"QuadGtEmpty", Command::QuadGtBankLoad, "empty.bnk", 0, true, 0, "reading QuadGT file",
+                       "the file ends early", "0", true},
+        FailedLoadCase{"QuadGtMissing", Command::QuadGtBankLoad, "missing.bnk", 0, false, 2, "opening QuadGT file",
+                       "No such file or directory", "5", false}),
     [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BankFilesTest, CancellingAnyCommandChangesNothing) {
@@ -214,7 +238,7 @@ TEST_F(BankFilesTest, SavingToAFolderWithoutWriteAccessReportsOpening) {
         AsOrdinaryUser user;
         Run(Command::BankSave, folder / "new.tnw");
     }
-    EXPECT_EQ(errorShown, "Error [13] opening bank file");
+    EXPECT_EQ(errorShown, Failure(13, "opening bank file", "Permission denied", folder / "new.tnw"));
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -226,7 +250,8 @@ TEST_F(BankFilesTest, ASaveOnAFullDiskLeavesTheOldFileWhole) {
         DiskFullAt full(10000);
         Run(Command::BankSave, folder / "live.tnw");
     }
-    EXPECT_EQ(errorShown, "Error [16] writing bank file ");
+    EXPECT_TRUE(replaceAsked);
+    EXPECT_EQ(errorShown, Failure(16, "writing bank file", "File too large", folder / "live.tnw"));
     EXPECT_EQ(ReadBytes(folder / "live.tnw"), BankBytes(old));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -333,3 +358,45 @@ TEST_F(BankFilesTest, EachLoadIsOneChangeOfTheBank) {
         EXPECT_TRUE(loaded[0].wholeBank) << load.what;
     }
 }
+
+namespace {
+
+// A single patch goes to a file as the unit's dump and comes back into the
+// current slot only, as one step to undo; what is not one dump is refused.
+TEST_F(BankFilesTest, PatchSaveAndPatchLoadTakeOneProgramDump) {
+    FillBank(Records(), 11);
+    ShowEach({6, 5});
+    const fs::path file = folder / "lead.syx";
+    const tw::PatchRecord saved = Records()[5];
+    Run(Command::PatchSave, file);
+    EXPECT_EQ(dialogTitle, "Save Patch");
+    EXPECT_EQ(ReadBytes(file), tw::ProgramDumpMessage(5, saved));
+
+    MoveBar(MainForm->Editor->Control<tw::forms::TrackBar>("ReverbDecay"), 3);
+    const tw::PatchRecord slot6 = Records()[6];
+    Run(Command::PatchLoad, file);
+    EXPECT_EQ(errorShown, "");
+    EXPECT_EQ(tw::ProgramDumpMessage(5, Records()[5]), ReadBytes(file)) << "the patch as the dump carries it";
+    EXPECT_EQ(std::memcmp(&Records()[6], &slot6, sizeof slot6), 0);
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Patch Load");
+
+    WriteBytes(folder / "bank.syx", BankDump());
+    const std::vector<std::uint8_t> before = BankBytes(Records());
+    Run(Command::PatchLoad, folder / "bank.syx");
+    EXPECT_EQ(errorShown, Failure(0, "reading patch file", "the file is not one program dump", folder / "bank.syx"));
+    EXPECT_EQ(BankBytes(Records()), before);
+}
+
+// Export writes a copy in the other formats; the bank keeps its own file.
+TEST_F(BankFilesTest, ExportWritesTheBankAsADumpOrAUnitBankFile) {
+    FillBank(Records(), 12);
+    ShowEach({5});
+    Choose([] { MainForm->FileExportSysEx->Click(); }, folder / "bank");
+    EXPECT_EQ(dialogTitle, "Export SysEx Bank");
+    EXPECT_EQ(ReadBytes(folder / "bank.syx"), tw::BankDumpMessage(Records()));
+    Choose([] { MainForm->FileExportQuadGt->Click(); }, folder / "bank");
+    EXPECT_EQ(ReadBytes(folder / "bank.bnk").size(), tw::kQuadGtBankBytes);
+    EXPECT_EQ(MainForm->Caption(), "Tonewright");
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // The end of the program as the user meets it: with a number box of the
 // editor focused, File > Exit or the close button ends the message loop and
 // the windows go without any handler running on the way.
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -10,6 +12,7 @@
 #include "forms/Application.h"
 #include "patch/PatchBank.h"
 #include "testing/Capture.h"
+#include "testing/ModalDriver.h"
 
 using tw::forms::Application;
 
@@ -48,6 +51,10 @@ TEST_P(EndOfProgramTest, NoHandlerRunsWhileTheWindowsGo) {
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), box);
 
+    // An edit made in a box is put aside when the user is asked.
+    tw::testing::ModalUser user([](QWidget* modal) {
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) question->button(QMessageBox::Discard)->click();
+    });
     QTimer::singleShot(0, [&c] {
         if (c.by == EndBy::FileExit)
             MainForm->MenuFileExit->Click();

@@ -44,7 +44,7 @@ enum class DeviceOp { Enable, Disable };
 
 class DeviceCommandsTest : public AppFixture, public ::testing::WithParamInterface<DeviceOp> {};
 
-TEST_P(DeviceCommandsTest, SwitchTheSixControlsAndLeavePatchLoadSaveDisabled) {
+TEST_P(DeviceCommandsTest, SwitchTheDeviceControlsAndLeaveTheFileCommandsEnabled) {
     const bool open = GetParam() == DeviceOp::Enable;
     // Start from the opposite state so that every control has to change.
     if (open) {
@@ -59,9 +59,7 @@ TEST_P(DeviceCommandsTest, SwitchTheSixControlsAndLeavePatchLoadSaveDisabled) {
         EXPECT_EQ(button->isEnabled(), open) << button->objectName().toStdString();
     EXPECT_EQ(MainForm->Open->Enabled(), !open);
     EXPECT_EQ(MainForm->Close->Enabled(), open);
-    EXPECT_FALSE(MainForm->QuadPatchLoad->isEnabled());
-    EXPECT_FALSE(MainForm->QuadPatchSave->isEnabled());
-    for (auto* button : {MainForm->QuadPatchAudition, MainForm->QuadProgWrite, MainForm->QuadMidiWrite,
+    for (auto* button : {MainForm->QuadPatchLoad, MainForm->QuadPatchSave, MainForm->QuadPatchAudition, MainForm->QuadProgWrite, MainForm->QuadMidiWrite,
                          MainForm->SysexBankLoad, MainForm->RawQuadGtBankLoad, MainForm->QuadBankLoad,
                          MainForm->QuadBankSave})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();

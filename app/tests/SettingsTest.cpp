@@ -62,9 +62,9 @@ TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreIgnoredWithALogLine) {
     EXPECT_EQ(SettingValue("Folders/InternalOpenDialog", "none").toString(), "none");
 }
 
-// Bank Save and Bank Load share their dialog: it starts at home, then, in
-// the next run of the program, in the folder a bank was saved to; a folder
-// that has gone since starts it at home again.
+// The bank's save dialog starts at home, then, in the next run of the
+// program, in the folder a bank was saved to; a folder that has gone since
+// starts it at home again.
 TEST_F(SettingsTest, AFileDialogStartsInItsLastFolderFromOneRunToTheNext) {
     const fs::path folder = tw::testing::TestWorkDir() / "banks";
     fs::create_directories(folder);
@@ -82,17 +82,17 @@ TEST_F(SettingsTest, AFileDialogStartsInItsLastFolderFromOneRunToTheNext) {
     const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
     const auto choose = [&](QFileDialog* dialog) {
         dialog->selectFile(QString::fromStdString((folder / "live.tnw").string()));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     };
     EXPECT_EQ(startFolder(MainForm->QuadBankSave, choose), QDir::homePath());
     ASSERT_TRUE(fs::exists(folder / "live.tnw"));
     FreeForms();  // the next run
     CreateForms();
-    EXPECT_EQ(startFolder(MainForm->QuadBankLoad, cancel).toStdString(), folder.string());
+    EXPECT_EQ(startFolder(MainForm->QuadBankSave, cancel).toStdString(), folder.string());
     fs::remove_all(folder);
     FreeForms();
     CreateForms();
-    EXPECT_EQ(startFolder(MainForm->QuadBankLoad, cancel), QDir::homePath());
+    EXPECT_EQ(startFolder(MainForm->QuadBankSave, cancel), QDir::homePath());
 }
 
 }  // namespace

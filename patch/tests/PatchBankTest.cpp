@@ -106,5 +106,16 @@ TEST_F(BankDocumentTest, AChangeMadeWhileListeningIsToldAfterTheOneBeingTold) {
     EXPECT_STREQ(reinterpret_cast<const char*>(other[1].Name), "Rule");
 }
 
+TEST(ReplacedSlots, NamesRunsOfSlotsAsRanges) {
+    const auto change = [](std::vector<int> slots) {
+        BankChange c{"Received Bank", ChangeSource::Unit, true, {}};
+        for (int n : slots) c.changed.push_back({n, {}, {}});
+        return c;
+    };
+    EXPECT_EQ(ReplacedSlots(change({})), "no slot");
+    EXPECT_EQ(ReplacedSlots(change({30})), "slot 30");
+    EXPECT_EQ(ReplacedSlots(change({0, 1, 2, 5, 7, 8, 99})), "slots 0-2, 5, 7-8, 99");
+}
+
 }  // namespace
 }  // namespace tw
