@@ -14,9 +14,12 @@ constexpr int kTickMs = 200;
 QString TransferText(const tw::Transfer& transfer) {
     if (!transfer.Running()) return QString::fromStdString(transfer.Outcome());
     const double seconds = std::chrono::duration<double>(transfer.Elapsed()).count();
-    const QString doing = transfer.Awaiting() ? QStringLiteral("waiting for the unit")
-                                              : QStringLiteral("sent %1 of %2").arg(transfer.Sent()).arg(transfer.Steps());
-    return QStringLiteral("%1: %2, %3 s").arg(QString::fromStdString(transfer.Name()), doing).arg(seconds, 0, 'f', 1);
+    const QString doing = transfer.Awaiting()
+                              ? QStringLiteral("waiting for the unit")
+                              : QStringLiteral("sent %1 of %2").arg(transfer.Sent()).arg(transfer.Steps());
+    return QStringLiteral("%1: %2, %3 s")
+        .arg(QString::fromStdString(transfer.Name()), doing)
+        .arg(seconds, 0, 'f', 1);
 }
 
 }  // namespace
@@ -41,6 +44,8 @@ void StatusMain::Refresh() {
     StatusDevice->SetCaption(device.empty() ? QStringLiteral("No device") : QString::fromStdString(device));
     StatusTransfer->SetCaption(TransferText(transfer_));
     const tw::MidiCounts counts = tw::GetMidiCounts();
-    StatusCounts->SetCaption(
-        QStringLiteral("Msg Count: %1  Sysex Count: %2  Other Count: %3").arg(counts.msg).arg(counts.sysex).arg(counts.other));
+    StatusCounts->SetCaption(QStringLiteral("Msg Count: %1  Sysex Count: %2  Other Count: %3")
+                                 .arg(counts.msg)
+                                 .arg(counts.sysex)
+                                 .arg(counts.other));
 }

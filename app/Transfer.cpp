@@ -1,5 +1,6 @@
 #include "app/Transfer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Report.h"
@@ -59,7 +60,10 @@ void Transfer::SendWhenDue() {
         End("not sent", code, step.what + ": " + SendFailureReason(code));
         return;
     }
-    due_ = now + WireTime(step.bytes) + plan_.gap;
+    // A device that holds the call until its wire time is over has already
+    // waited it; the gap comes after that, never sooner than the wire time
+    // after the message began.
+    due_ = std::max(SteadyClock::now(), now + WireTime(step.bytes)) + plan_.gap;
     if (++sent_ < Steps()) {
         pace_.start(CeilMs(due_ - SteadyClock::now()));
     } else if (plan_.answer) {

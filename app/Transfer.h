@@ -1,6 +1,8 @@
 #pragma once
 // One exchange with the unit at a time: its messages sent no faster than the
-// MIDI wire carries them plus the gap the unit needs between them, then,
+// MIDI wire carries them plus the gap the unit needs between them (the gap
+// after the device is done with a message, and not before the message's
+// wire time and the gap have passed since it began), then,
 // when asked, the answer awaited (a program or bank dump) for the wire time
 // of that answer plus kAnswerPatience. It runs on the window thread from
 // timers, so the windows stay usable meanwhile; the receive path offers it
