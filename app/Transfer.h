@@ -1,8 +1,6 @@
 #pragma once
 // One exchange with the unit at a time: its messages sent no faster than the
-// MIDI wire carries them plus the gap the unit needs between them (the gap
-// after the device is done with a message, and not before the message's
-// wire time and the gap have passed since it began), then,
+// MIDI wire carries them plus the gap the unit needs between them, then,
 // when asked, the answer awaited (a program or bank dump) for the wire time
 // of that answer plus kAnswerPatience. It runs on the window thread from
 // timers, so the windows stay usable meanwhile; the receive path offers it
@@ -43,7 +41,8 @@ struct TransferStep {
 struct TransferPlan {
     std::string name{};  // "Patch Read 7", as the status bar and the log call it
     std::vector<TransferStep> steps{};
-    // Waited after each message's wire time before the next one starts.
+    // Waited before the next message starts: after the device is done with
+    // the last one, and after its wire time since it began.
     std::chrono::milliseconds gap{0};
     // The program whose dump answers the last message (0 to 100, or
     // PROG_ALL for the bank), and what was asked, as the report of no answer

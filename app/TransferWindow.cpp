@@ -13,7 +13,7 @@ TFormTransfer::TFormTransfer() : Form("FormTransfer") {
     ButtonTransferStop->SetCancel();
     ButtonTransferStop->OnClick = [this](QObject* sender) { ButtonTransferStopClick(sender); };
     OnClose = [this](QObject* sender) { FormClose(sender); };
-    SetBounds(0, 0, 340, 140);
+    SetBounds(330, 290, 340, 140);
 }
 
 void TFormTransfer::Begin(const QString& caption, int steps) {
@@ -21,7 +21,6 @@ void TFormTransfer::Begin(const QString& caption, int steps) {
     ProgressTransfer->setRange(0, steps);
     ProgressTransfer->setValue(0);
     LabelTransfer->SetCaption(QString());
-    CentreOnScreen();
     Show();
 }
 
