@@ -6,6 +6,7 @@
 
 #include "app/About.h"
 #include "app/Debug.h"
+#include "app/DeviceTransfers.h"
 #include "app/Folders.h"
 #include "app/Settings.h"
 #include "common/HexDump.h"
@@ -88,6 +89,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     CreateFileDialogs();
     ConnectFileCommands();
     ConnectMidiCommands();
+    Transfers = std::make_unique<DeviceTransfers>(*this);
     TimerProcess = new Timer(this, "TimerProcess", 100);
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);

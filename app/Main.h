@@ -18,6 +18,8 @@
 #include "patch/BankDocument.h"
 #include "sysex/ProcessSysEx.h"
 
+class DeviceTransfers;
+
 class TMainForm : public tw::forms::Form {
 public:
     TMainForm();
@@ -51,6 +53,9 @@ public:
     // Every change to the bank as a step to undo; its clean state is the
     // bank as last loaded from or saved to its file.
     std::unique_ptr<tw::BankHistory> History;
+    // Reads and writes that wait for the unit's answer, their progress window
+    // and the status bar.
+    std::unique_ptr<DeviceTransfers> Transfers;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;
@@ -118,6 +123,7 @@ public:
     void QuadPatchWriteClick(QObject* sender);
     void QuadPatchAuditionClick(QObject* sender);
     void QuadBankReadClick(QObject* sender);
+    void QuadBankWriteClick(QObject* sender);
     void QuadProgWriteClick(QObject* sender);
     void QuadMidiWriteClick(QObject* sender);
 

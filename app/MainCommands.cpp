@@ -1,10 +1,11 @@
-// The commands that send to the unit. None waits for an answer: answers
-// come back through the receive path.
+// The commands that send to the unit. The reads and writes are transfers
+// that hear the unit's answer (DeviceTransfers); the others only send.
 #include <cstdint>
 #include <optional>
 
+#include "app/DeviceTransfers.h"
 #include "app/Main.h"
-#include "common/Display.h"
+#include "app/Report.h"
 #include "common/Log.h"
 #include "midi/SysExOut.h"
 #include "sysex/SysEx.h"
@@ -25,7 +26,7 @@ std::optional<std::uint8_t> SelectedPatch(const TMainForm& form) {
 }
 
 void ReportEditCommand(int result) {
-    if (result != 0) tw::ShowError(result, "sending SYSEX edit command to Midi output device");
+    if (result != 0) ReportSendFailure(result, "sending SYSEX edit command to Midi output device");
 }
 
 }  // namespace
@@ -40,6 +41,7 @@ void TMainForm::ConnectMidiCommands() {
         {&TMainForm::QuadPatchWrite, &TMainForm::QuadPatchWriteClick},
         {&TMainForm::QuadPatchAudition, &TMainForm::QuadPatchAuditionClick},
         {&TMainForm::QuadBankRead, &TMainForm::QuadBankReadClick},
+        {&TMainForm::QuadBankWrite, &TMainForm::QuadBankWriteClick},
         {&TMainForm::QuadProgWrite, &TMainForm::QuadProgWriteClick},
         {&TMainForm::QuadMidiWrite, &TMainForm::QuadMidiWriteClick},
     };
@@ -50,27 +52,26 @@ void TMainForm::ConnectMidiCommands() {
 }
 
 void TMainForm::QuadPatchReadClick(QObject*) {
-    const std::optional<std::uint8_t> n = SelectedPatch(*this);
-    if (!n) return;
-    if (const int result = tw::SendDataRequest(*n))
-        tw::ShowError(result, "sending SYSEX to Midi output device");
+    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) Transfers->PatchRead(*n);
 }
 
 void TMainForm::QuadPatchWriteClick(QObject*) {
-    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) tw::SendPatch(Bank[*n], *n);  // the result is not reported
+    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) Transfers->PatchWrite(*n);
 }
 
 // To the unit's edit buffer, so that the patch is heard without storing it.
 void TMainForm::QuadPatchAuditionClick(QObject*) {
-    if (const std::optional<std::uint8_t> n = SelectedPatch(*this)) tw::SendPatch(Bank[*n], tw::PROG_EDIT_BUFFER);
+    const std::optional<std::uint8_t> n = SelectedPatch(*this);
+    if (!n) return;
+    if (const int result = tw::SendPatch(Bank[*n], tw::PROG_EDIT_BUFFER))
+        ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
 }
 
 void TMainForm::QuadBankReadClick(QObject*) {
-    if (!MayPutBankAside()) return;
-    // Only the low 8 bits of the code are shown.
-    if (const int result = tw::SendDataRequest(tw::PROG_ALL) & 0xFF)
-        tw::ShowError(result, "sending SYSEX data request to Midi output device");
+    if (MayPutBankAside()) Transfers->BankRead();
 }
+
+void TMainForm::QuadBankWriteClick(QObject*) { Transfers->BankWrite(); }
 
 void TMainForm::QuadProgWriteClick(QObject*) { ReportEditCommand(tw::SendEditCommand(0, 0)); }
 

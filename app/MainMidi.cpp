@@ -5,6 +5,7 @@
 
 #include "app/Debug.h"
 #include "app/Device.h"
+#include "app/DeviceTransfers.h"
 #include "app/Error.h"
 #include "app/Main.h"
 #include "common/Display.h"
@@ -16,6 +17,7 @@ void TMainForm::DeviceOpenClick(QObject*) {
 }
 
 void TMainForm::DeviceCloseClick(QObject*) {
+    Transfers->Stop();
     if (const int result = tw::MidiClose()) tw::ShowError(result, "closing Midi device");
     DisableDeviceCommands();
 }
@@ -25,6 +27,7 @@ void TMainForm::DeviceCloseClick(QObject*) {
 void TMainForm::TimerProcessTimer(QObject*) {
     if (!FormError || !FormError->Visible()) tw::ShowMidiReports();
     tw::ProcessReceived([this](const std::uint8_t* bytes, std::uint32_t count) {
+        if (Transfers->Offer(bytes, count)) return;  // a read-back: compared, never stored
         tw::PatchBankData bank = Bank.Bank();
         const tw::StoredDump stored = tw::ProcessSysEx(bank, bytes, count);
         StoreDump(bank, stored, tw::ChangeSource::Unit,

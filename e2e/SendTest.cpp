@@ -77,6 +77,7 @@ TEST_F(SendEndToEnd, EditedPatchWrittenAndReadBackIsUnchanged) {
     MoveBar(master, 60);
     ASSERT_NE(Records()[3].MixMaster, edited.MixMaster);
     TypeInto(Editor().EditQuadPatchName, "Changed");
+    ASSERT_TRUE(RunUntil([] { return MainForm->QuadPatchRead->isEnabled(); }));  // the write's read-back is done
     MainForm->QuadPatchRead->click();
     ASSERT_TRUE(RunUntil([] { return EditorName(3) == "Round trip"; }));
     EXPECT_EQ(std::memcmp(&Records()[3], &edited, sizeof edited), 0);

@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <stdexcept>
 
 #include "forms/Application.h"
@@ -24,14 +25,17 @@ Form::Form(const char* name) : QMainWindow(nullptr), client_(new QWidget) {
 }
 
 void Form::SetBounds(int left, int top, int outerWidth, int outerHeight) {
-    designSize_ = QSize(outerWidth, outerHeight);
+    // A status bar comes below the design, which keeps its room.
+    const auto* status = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int statusHeight = status ? status->sizeHint().height() : 0;
+    designSize_ = QSize(outerWidth, outerHeight + statusHeight);
     // The desktop's frame, once known, counts in the outer size.
     const QSize frame = frameGeometry().size() - size();
-    resize(outerWidth - frame.width(), outerHeight - frame.height());
+    resize(outerWidth - frame.width(), designSize_.height() - frame.height());
     move(left, top);
     // Below the design size the client area scrolls rather than being cut.
     const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    client_->setMinimumSize(width(), height() - menu);
+    client_->setMinimumSize(width(), height() - menu - statusHeight);
 }
 
 void Form::CentreOnScreen() {

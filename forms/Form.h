@@ -32,6 +32,8 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
     // Outer position and size (the desktop's frame included once it has one).
+    // SetBounds gives the size of the design; a status bar the form already
+    // has adds its height below it.
     int Left() const { return frameGeometry().left(); }
     int Top() const { return frameGeometry().top(); }
     int Width() const { return frameGeometry().width(); }

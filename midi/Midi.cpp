@@ -23,6 +23,7 @@ struct MidiState {
     MidiHeader inHeader;
     std::uint8_t inBuffer[kMidiInBufferSize];
     std::atomic<bool> inActive = false;  // written by the window thread only
+    std::string openName;                // window thread only
     ReceiveQueue queue;
     std::atomic<std::uint32_t> msgCount = 0;
     std::atomic<std::uint32_t> sysexCount = 0;
@@ -109,6 +110,7 @@ int MidiOpen(const std::string& name) {
         if (inOpen) InClose();
         if (outOpen) OutClose();
     }
+    if (started) g_midi.openName = g_midi.outNames[out];
     const int result = started ? 0 : 1;
     LogLine("OPEN: " + std::to_string(result));
     return result;
@@ -118,6 +120,7 @@ int MidiClose() {
     if (!g_midi.inActive) return 0;
     // Cleared first: from here on the callback neither queues nor hands back.
     g_midi.inActive = false;
+    g_midi.openName.clear();
     OutClose();
     if (int code = InStop()) return code;
     if (int code = InReset()) return code;
@@ -127,6 +130,8 @@ int MidiClose() {
 }
 
 bool MidiInActive() { return g_midi.inActive; }
+
+std::string MidiDeviceName() { return g_midi.openName; }
 
 void MidiInCallback(unsigned event, std::uintptr_t param1, std::uintptr_t) {
     switch (event) {

@@ -32,6 +32,9 @@ int MidiOpen(const std::string& name);
 // 0, or the code of the first input step that failed.
 int MidiClose();
 bool MidiInActive();
+// The name of the open pair, as the output device lists it; "" while none is
+// open.
+std::string MidiDeviceName();
 
 // The input device's callback, on the MIDI thread.
 void MidiInCallback(unsigned event, std::uintptr_t param1, std::uintptr_t param2);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/Device.h"
+#include "app/DeviceTransfers.h"
 #include "app/Error.h"
 #include "app/Main.h"
 #include "app/tests/AppFixture.h"
@@ -26,6 +27,7 @@ protected:
         AppFixture::SetUp();
     }
     void TearDown() override {
+        VerifyWrites(true);  // as every test starts
         tw::MidiClose();
         tw::MidiInit();
         AppFixture::TearDown();
@@ -35,6 +37,12 @@ protected:
     void StartupOpeningTheDevice() {
         tw::testing::ModalDriver user([](QWidget*) { FormDevice->ButtonMidiDevOpen->click(); });
         MainForm->Startup();
+    }
+
+    // Device > Verify Writes clicked into the state on.
+    static void VerifyWrites(bool on) {
+        tw::forms::MenuItem* item = MainForm->Transfers->DeviceVerifyWrites;
+        if (item->isChecked() != on) item->Click();
     }
 
     // Runs the message loop until done() holds; false after ten seconds.

@@ -50,6 +50,7 @@ using SendCommandsTest = MidiWindowsFixture;
 
 TEST_F(SendCommandsTest, PatchWriteAndAuditionSendTheSlotsImage) {
     StartupOpeningTheDevice();
+    VerifyWrites(false);  // no read-back request
     MainForm->Editor->QuadPatchNum->SetText("12");
     MainForm->QuadPatchWrite->click();
     MainForm->QuadPatchAudition->click();
@@ -73,6 +74,7 @@ TEST_F(SendCommandsTest, PatchWriteAndAuditionSendTheSlotsImage) {
 // A patch's image depends on the patch alone, never on what was in memory.
 TEST_F(SendCommandsTest, TheSameSlotSendsTheSameBytesEveryTime) {
     StartupOpeningTheDevice();
+    VerifyWrites(false);  // each write ends as it is sent
     MainForm->Editor->QuadPatchNum->SetText("3");
     for (int i = 0; i < 2; ++i) MainForm->QuadPatchWrite->click();
     ASSERT_EQ(service.sent.size(), 2u);
@@ -91,51 +93,63 @@ TEST_F(SendCommandsTest, APatchNumberBoxWithoutANumberSendsNothing) {
 struct FailCase {
     const char* what;
     Button* TMainForm::*button;
-    const char* shown;  // "" when the command reports nothing
+    const char* shown;  // what the command was sending
 };
 
 class SendFailureTest : public MidiWindowsFixture, public ::testing::WithParamInterface<FailCase> {};
 
-// The device is open but refuses every message with code 11.
-TEST_P(SendFailureTest, ReportsAsTheCommandDoes) {
+// The device is open but refuses every message with code 11: each command
+// says so, with the reason, in the error window and the log.
+TEST_P(SendFailureTest, ReportsWhatWasNotSentAndWhy) {
     StartupOpeningTheDevice();
     service.maxMessage = 1;
-    EXPECT_EQ(ErrorShownBy(MainForm->*GetParam().button), GetParam().shown);
-    EXPECT_TRUE(FormDebug->MemoLog->Lines().last().startsWith("***ERROR: MIDI message of "));
+    const QString shown = QString("Error [11] ") + GetParam().shown +
+                          " to Midi output device: the output device does not take a message of this length";
+    EXPECT_EQ(ErrorShownBy(MainForm->*GetParam().button), shown);
+    const QStringList lines = FormDebug->MemoLog->Lines();
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith("***ERROR: MIDI message of "));
+    EXPECT_EQ(lines.last(), "***ERROR: " + shown.mid(11));
+    EXPECT_TRUE(MainForm->QuadPatchRead->isEnabled());  // nothing runs on
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, SendFailureTest,
-    ::testing::Values(FailCase{"PatchRead", &TMainForm::QuadPatchRead, "Error [11] sending SYSEX to Midi output device"},
-                      FailCase{"BankRead", &TMainForm::QuadBankRead,
-                               "Error [11] sending SYSEX data request to Midi output device"},
-                      FailCase{"ProgWrite", &TMainForm::QuadProgWrite,
-                               "Error [11] sending SYSEX edit command to Midi output device"},
-                      FailCase{"MidiWrite", &TMainForm::QuadMidiWrite,
-                               "Error [11] sending SYSEX edit command to Midi output device"},
-                      FailCase{"PatchWrite", &TMainForm::QuadPatchWrite, ""},
-                      FailCase{"Audition", &TMainForm::QuadPatchAudition, ""}),
+    ::testing::Values(FailCase{"PatchRead", &TMainForm::QuadPatchRead, "sending SYSEX"},
+                      FailCase{"BankRead", &TMainForm::QuadBankRead, "sending SYSEX data request"},
+                      FailCase{"ProgWrite", &TMainForm::QuadProgWrite, "sending SYSEX edit command"},
+                      FailCase{"MidiWrite", &TMainForm::QuadMidiWrite, "sending SYSEX edit command"},
+                      FailCase{"PatchWrite", &TMainForm::QuadPatchWrite, "sending SYSEX program dump"},
+                      FailCase{"Audition", &TMainForm::QuadPatchAudition, "sending SYSEX program dump"}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(SendCommandsTest, BankReadShowsOnlyTheLow8BitsOfTheCode) {
     StartupOpeningTheDevice();
     service.sendCode = 0x1FF;
-    EXPECT_EQ(ErrorShownBy(MainForm->QuadBankRead), "Error [255] sending SYSEX data request to Midi output device");
+    EXPECT_EQ(ErrorShownBy(MainForm->QuadBankRead),
+              "Error [255] sending SYSEX data request to Midi output device: the MIDI service gave code 255");
     service.sendCode = 0x100;
     EXPECT_EQ(ErrorShownBy(MainForm->QuadBankRead), "");
 }
 
-// With no device open the always-enabled commands still try, and the bytes
-// are logged.
-TEST_F(SendCommandsTest, WithNoDeviceOpenTheEditCommandsReportTheInvalidHandle) {
+class NoDeviceTest : public MidiWindowsFixture, public ::testing::WithParamInterface<FailCase> {};
+
+// The commands enabled with no device open try, log the bytes, and say that
+// nothing went out and why.
+TEST_P(NoDeviceTest, SaysNoOutputDeviceIsOpen) {
     StartupCancellingTheDeviceDialog();
-    EXPECT_EQ(ErrorShownBy(MainForm->QuadProgWrite), "Error [5] sending SYSEX edit command to Midi output device");
-    EXPECT_EQ(FormDebug->MemoLog->Lines().last(),
-              "TX : [0xF0] [0x00] [0x00] [0x0E] [0x07] [0x01] [0x00] [0x00] [0x05] [0x00] [0x00] [0xF7] ");
-    EXPECT_EQ(ErrorShownBy(MainForm->QuadMidiWrite), "Error [5] sending SYSEX edit command to Midi output device");
-    EXPECT_EQ(ErrorShownBy(MainForm->QuadPatchAudition), "");
-    EXPECT_TRUE(FormDebug->MemoLog->Lines().last().startsWith("TX 155:  : [0xF0]"));
+    const QString what = QString(GetParam().shown) + " to Midi output device: no MIDI output device is open";
+    EXPECT_EQ(ErrorShownBy(MainForm->*GetParam().button), "Error [5] " + what);
+    const QStringList lines = FormDebug->MemoLog->Lines();
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith("TX ")) << lines[lines.size() - 2].toStdString();
+    EXPECT_EQ(lines.last(), "***ERROR: " + what);
     EXPECT_TRUE(service.sent.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NoDeviceTest,
+    ::testing::Values(FailCase{"ProgWrite", &TMainForm::QuadProgWrite, "sending SYSEX edit command"},
+                      FailCase{"MidiWrite", &TMainForm::QuadMidiWrite, "sending SYSEX edit command"},
+                      FailCase{"Audition", &TMainForm::QuadPatchAudition, "sending SYSEX program dump"}),
+    [](const auto& param) { return std::string(param.param.what); });
 
 }  // namespace

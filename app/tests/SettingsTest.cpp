@@ -95,4 +95,18 @@ TEST_F(SettingsTest, AFileDialogStartsInItsLastFolderFromOneRunToTheNext) {
     EXPECT_EQ(startFolder(MainForm->QuadBankSave, cancel), QDir::homePath());
 }
 
+// Device > Verify Writes is checked until the user unchecks it, in this run
+// and the next ones.
+TEST_F(SettingsTest, VerifyWritesIsOnUntilTheUserTurnsItOff) {
+    const auto item = [] { return MainForm->Device->findChild<QAction*>("DeviceVerifyWrites"); };
+    ASSERT_NE(item(), nullptr);
+    EXPECT_TRUE(item()->isCheckable());
+    EXPECT_TRUE(item()->isChecked());
+    item()->trigger();
+    EXPECT_FALSE(item()->isChecked());
+    FreeForms();  // the next run
+    CreateForms();
+    EXPECT_FALSE(item()->isChecked());
+}
+
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(MidiTest, OpensTheFirstDeviceOfTheNameOnEachSide) {
     EXPECT_EQ(service.openOut, 1);
     EXPECT_EQ(service.openIn, 0);
     EXPECT_TRUE(MidiInActive());
+    EXPECT_EQ(MidiDeviceName(), "Twin");
     EXPECT_EQ(log.lines, (Lines{"Opening Twin", "OPEN: 0"}));
     EXPECT_EQ(GetMidiCounts().other, before.other + 1);  // the open notice
 }
@@ -131,6 +132,7 @@ TEST_P(MidiOpenFailureTest, LogsWhyAndLeavesNothingOpen) {
     EXPECT_EQ(service.openOut, -1);
     EXPECT_EQ(service.openIn, -1);
     EXPECT_FALSE(MidiInActive());
+    EXPECT_EQ(MidiDeviceName(), "");
     EXPECT_EQ(MidiClose(), 0);
 }
 
@@ -206,6 +208,7 @@ TEST_F(MidiTest, ClosingCountsTheNoticesAndStopsQueueing) {
     const MidiCounts before = GetMidiCounts();
     EXPECT_EQ(MidiClose(), 0);
     EXPECT_FALSE(MidiInActive());
+    EXPECT_EQ(MidiDeviceName(), "");
     EXPECT_EQ(service.openOut, -1);
     EXPECT_EQ(service.openIn, -1);
     const MidiCounts after = GetMidiCounts();

@@ -1,0 +1,104 @@
+#pragma once
+// One exchange with the unit at a time: its messages sent no faster than the
+// MIDI wire carries them plus the gap the unit needs between them, then,
+// when asked, the answer awaited (a program or bank dump) for the wire time
+// of that answer plus kAnswerPatience. It runs on the window thread from
+// timers, so the windows stay usable meanwhile; the receive path offers it
+// every message received. Its end is logged, kept as the last outcome, and,
+// when something failed, shown in the error window.
+#include <QTimer>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The time count bytes take on the MIDI wire: 31,250 bit/s, 10 bits a byte.
+constexpr std::chrono::microseconds WireTime(std::size_t count) {
+    return std::chrono::microseconds(320 * static_cast<long>(count));
+}
+
+// How much longer than the answer's wire time the unit may take to answer.
+inline constexpr std::chrono::seconds kAnswerPatience{2};
+
+// The error window's codes for what the transfer itself finds: no answer in
+// time, and an answer that differs from what was written.
+inline constexpr int kNoAnswerCode = ETIMEDOUT;
+inline constexpr int kDiffersCode = EBADMSG;
+
+struct TransferStep {
+    std::size_t bytes = 0;      // the message's length, for its wire time
+    std::function<int()> send;  // sends it: 0, or the device layer's code
+    std::string what;           // "sending SYSEX to Midi output device", for a failure
+};
+
+struct TransferPlan {
+    std::string name{};  // "Patch Read 7", as the status bar and the log call it
+    std::vector<TransferStep> steps{};
+    // Waited before the next message starts: after the device is done with
+    // the last one, and after its wire time since it began.
+    std::chrono::milliseconds gap{0};
+    // The program whose dump answers the last message (0 to 100, or
+    // PROG_ALL for the bank), and what was asked, as the report of no answer
+    // says it: "the request for program 7".
+    std::optional<std::uint8_t> answer{};
+    std::string asked{};
+    // When set, the answer is the transfer's and is not stored: it returns
+    // "" when the answer is as it should be, otherwise the error to show.
+    std::function<std::string(const std::uint8_t* bytes, std::size_t count)> check{};
+    std::function<void(int step)> sending{};  // before each message is sent
+    std::function<void()> ended{};            // once it has ended, in whatever way
+};
+
+class Transfer {
+public:
+    Transfer();
+
+    // Starts the plan and sends its first message before returning; false,
+    // and nothing sent, while another transfer runs.
+    bool Start(TransferPlan plan);
+    // Ends the running transfer where it is: nothing more is sent or awaited.
+    void Stop();
+    // A message received: true when it was the awaited answer and the
+    // transfer checked it, so that it is not to be stored.
+    bool Offer(const std::uint8_t* bytes, std::size_t count);
+
+    bool Running() const { return running_; }
+    bool Awaiting() const { return deadline_.isActive(); }
+    const std::string& Name() const { return plan_.name; }
+    int Sent() const { return sent_; }
+    int Steps() const { return static_cast<int>(plan_.steps.size()); }
+    // Since the running transfer started.
+    SteadyClock::duration Elapsed() const { return SteadyClock::now() - started_; }
+    // How the last transfer ended: "Patch Read 7: received"; "" before any.
+    const std::string& Outcome() const { return outcome_; }
+
+    // Listeners hear of each start, message sent and end.
+    void Listen(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+private:
+    // Sends the next message once it is due, otherwise waits until then.
+    void SendWhenDue();
+    void NoAnswer();
+    // Ends the transfer; an error, when there is one, is reported with code.
+    void End(const std::string& outcome, int code = 0, const std::string& error = {});
+    void Notify();
+
+    TransferPlan plan_;
+    bool running_ = false;
+    int sent_ = 0;
+    SteadyClock::time_point started_;
+    SteadyClock::time_point due_;  // when the next message may start
+    QTimer pace_;
+    QTimer deadline_;
+    std::string outcome_;
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace tw
