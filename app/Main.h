@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/BankHistory.h"
+#include "app/Librarian.h"
 
 #include "editor/QuadEditor.h"
 #include "forms/Buttons.h"
@@ -45,6 +46,8 @@ public:
     // Every change to the bank as a step to undo; its clean state is the
     // bank as last loaded from or saved to its file.
     std::unique_ptr<tw::BankHistory> History;
+    // The bank list docked beside the panel, and the commands on patches.
+    std::unique_ptr<tw::Librarian> Librarian;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;
