@@ -7,9 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
-#include "editor/ConfigLayout.h"
 #include "patch/Config.h"
 
 namespace tw {

@@ -3,7 +3,8 @@
 // its event when the value changes, and the handlers then lay out again the
 // patch named by the patch number box, which is therefore set first, but
 // store nothing: what showing changes on purpose is stored before the
-// controls are set (ShownRecord).
+// controls are set (ShownRecord). A record shown in the patch's place
+// (ShowInstead) is shown the same way, and nothing is stored.
 #include <QString>
 
 #include "editor/BarBinding.h"
