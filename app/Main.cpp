@@ -84,6 +84,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     });
     connect(&History->Stack(), &QUndoStack::cleanChanged, this, [this] { ShowCaption(); });
     CreateEditMenu();
+    Librarian = std::make_unique<tw::Librarian>(*this);
     ShowCaption();
     CreateCommandButtons();
     CreateFileDialogs();
@@ -161,6 +162,7 @@ void TMainForm::ShowCaption() {
 void TMainForm::BankIsFile(const std::string& file) {
     bankFile_ = QFile::decodeName(file.c_str());
     History->MarkSaved();
+    Librarian->BankSaved();
     ShowCaption();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/BankHistory.h"
+#include "app/Librarian.h"
 #include "app/RecentBanks.h"
 
 #include "editor/QuadEditor.h"
@@ -56,6 +57,8 @@ public:
     // Reads and writes that wait for the unit's answer, their progress window
     // and the status bar.
     std::unique_ptr<DeviceTransfers> Transfers;
+    // The bank list docked beside the panel, and the commands on patches.
+    std::unique_ptr<tw::Librarian> Librarian;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;

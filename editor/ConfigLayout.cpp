@@ -1,5 +1,6 @@
 #include "editor/ConfigLayout.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "patch/Config.h"
@@ -37,6 +38,8 @@ const ConfigLayout& LayoutOf(int c) {
     if (c < 0 || c >= static_cast<int>(std::size(kLayouts))) return kOtherLayout;
     return kLayouts[c];
 }
+
+const char* ShownConfigName(int c) { return kConfigNames[std::clamp(c, 0, kConfigCount - 1)]; }
 
 std::uint8_t ShownDelayMode(const PatchRecord& p) {
     const ConfigLayout& layout = LayoutOf(p.QuadConfig);

@@ -49,6 +49,10 @@ struct ConfigLayout {
 // loaded data; they leave the reverb and pitch areas as they were.
 const ConfigLayout& LayoutOf(int c);
 
+// The configuration's name as the configuration group shows it: a value
+// beyond the list selects the last item.
+const char* ShownConfigName(int c);
+
 // The delay mode a patch shows: a multitap mode where the configuration's
 // delay has no multitap falls back to mono (a configuration without a delay
 // keeps its mode).

@@ -17,7 +17,7 @@ const QString kMultitap = QStringLiteral("Multitap");
 
 }  // namespace
 
-const ConfigLayout& QuadEditor::LayoutOfPatch(int n) const { return LayoutOf(bank_[n].QuadConfig); }
+const ConfigLayout& QuadEditor::LayoutOfPatch(int n) const { return LayoutOf(Shown(n).QuadConfig); }
 
 void QuadEditor::SetVisible(std::initializer_list<const char*> names, bool visible) const {
     for (const char* name : names) Control(name)->setVisible(visible);
@@ -44,7 +44,7 @@ void QuadEditor::LayoutDelay(int n) {
     delay->show();
     delay->move(layout.delayLeft, delay->y());
 
-    const PatchRecord& patch = bank_[n];
+    const PatchRecord& patch = Shown(n);
     const int found = DelayMode->IndexOfItem(kMultitap);
     if (layout.multitap) {
         if (found < 0) DelayMode->AddItem(kMultitap);
@@ -126,7 +126,7 @@ void QuadEditor::LayoutPreamp(int) {
 }
 
 void QuadEditor::LayoutResonator(int n) {
-    const PatchRecord& patch = bank_[n];
+    const PatchRecord& patch = Shown(n);
     const ResonatorLayout resonator = LayoutOf(patch.QuadConfig).resonator;
     SetVisible({"QuadResonator"}, resonator == ResonatorLayout::Shown ||
                                       (resonator == ResonatorLayout::WithEqResonators && patch.EqMode == 1));

@@ -3,7 +3,8 @@
 // its event when the value changes, and the handlers then lay out again the
 // patch named by the patch number box, which is therefore set first, but
 // store nothing: what showing changes on purpose is stored before the
-// controls are set (ShownRecord).
+// controls are set (ShownRecord). A record shown in the patch's place
+// (ShowInstead) is shown the same way, and nothing is stored.
 #include <QString>
 
 #include "editor/BarBinding.h"
@@ -23,7 +24,7 @@ bool Visible(const QWidget* widget) { return !widget->isHidden(); }
 }  // namespace
 
 void QuadEditor::ShowControls(Section section, int n) {
-    const PatchRecord& p = bank_[n];
+    const PatchRecord& p = Shown(n);
     for (const BoundBar& b : controls_.Bars()) {
         if (b.row->section != section || !b.row->field.Bound()) continue;
         if (const std::optional<int> i = ElementOf(b.row->field.element))
@@ -39,10 +40,12 @@ void QuadEditor::ShowControls(Section section, int n) {
 
 void QuadEditor::ShowPatch(int n) {
     if (n < 0 || n >= kBankSize) return;  // no such patch in the bank
-    bank_.SetPatch(n, ShownRecord(bank_[n], QuadConfig->ItemIndex(), EditQuadPatchName->Text()),
-                   ChangeSource::Display, "Show");
+    if (instead_ && instead_->slot != n) EndShowInstead();
+    if (!instead_)
+        bank_.SetPatch(n, ShownRecord(bank_[n], QuadConfig->ItemIndex(), EditQuadPatchName->Text()),
+                       ChangeSource::Display, "Show");
     const ShowingPatch showing(showing_);
-    const PatchRecord& patch = bank_[n];
+    const PatchRecord& patch = Shown(n);
     QuadPatchNum->SetText(QString::number(n));
     EditQuadPatchName->SetText(PatchNameText(patch.Name));
     QuadConfig->SetItemIndex(patch.QuadConfig);
@@ -54,6 +57,7 @@ void QuadEditor::ShowPatch(int n) {
     ShowModSection(n);
     ShowPreampSection(n);
     ShowResonatorSection(n);
+    if (OnShowPatch) OnShowPatch(n);
 }
 
 void QuadEditor::ShowNoPatchName() {
@@ -72,7 +76,7 @@ void QuadEditor::ShowDelaySection(int n) {
     const ShowingPatch showing(showing_);
     LayoutDelay(n);  // may reset the record's delay mode
     if (!Visible(Control("PanelQuadDelay"))) return;
-    const int mode = bank_[n].DelayMode;
+    const int mode = Shown(n).DelayMode;
     DelayMode->SetItemIndex(mode);
     ShowControls(Section::Delay, n);
     if (mode <= 2) ShowControls(Section::DelayLeft, n);
@@ -103,7 +107,7 @@ void QuadEditor::ShowEqSection(int n) {
     const ShowingPatch showing(showing_);
     LayoutEq(n);
     const ConfigLayout& layout = LayoutOfPatch(n);
-    const int mode = bank_[n].EqMode;
+    const int mode = Shown(n).EqMode;
     if (layout.eq3) {
         Eq3Mode->SetItemIndex(mode);
         ShowControls(Section::Eq3, n);
@@ -118,7 +122,7 @@ void QuadEditor::ShowEqSection(int n) {
 void QuadEditor::ShowMixSection(int n) {
     const ShowingPatch showing(showing_);
     LayoutMix(n);
-    const PatchRecord& p = bank_[n];
+    const PatchRecord& p = Shown(n);
     const ConfigLayout& layout = LayoutOf(p.QuadConfig);
     ShowControls(Section::Mix, n);
     if (layout.master) ShowControls(Section::MixMaster, n);
@@ -149,14 +153,14 @@ void QuadEditor::EnableDepthAndSpeed(bool enabled) {
 void QuadEditor::ShowPreampEqMix(int n) {
     const ShowingPatch showing(showing_);
     LayoutPreampEqMix(n);
-    const PatchRecord& p = bank_[n];
+    const PatchRecord& p = Shown(n);
     SetBar(MixPreampEq, MixPreampEqVal, BarKind::Inverted, PrePostEq->ItemIndex() == 0 ? p.MixPreEq : p.MixPostEq);
 }
 
 // Sampling leaves the modulation controls as they were.
 void QuadEditor::ShowModSection(int n) {
     const ShowingPatch showing(showing_);
-    const PatchRecord& p = bank_[n];
+    const PatchRecord& p = Shown(n);
     const std::optional<int> s = ElementOf(Element::ModSlot);
     if (p.QuadConfig == Config::Sampling || !s) return;
     ModSource->SetText(QString::number(p.ModSource[*s]));

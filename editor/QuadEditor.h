@@ -53,6 +53,17 @@ public:
     void ShowTap(int n);
     // The name box's text before any patch is shown.
     void ShowNoPatchName();
+    // Raised at the end of ShowPatch(n), whoever asked for it.
+    std::function<void(int n)> OnShowPatch;
+
+    // Shows record as patch n in place of the bank's record, storing nothing:
+    // the editing controls are disabled and no edit is taken until
+    // EndShowInstead, or until another patch is shown. Showing patch n again
+    // meanwhile shows record.
+    void ShowInstead(int n, const PatchRecord& record);
+    // The editing controls back, showing nothing again.
+    void EndShowInstead();
+    bool ShowsInstead() const { return instead_.has_value(); }
 
     // Puts the modulation target names into their list, once at start-up.
     void FillModTargets();
@@ -98,15 +109,19 @@ private:
 
     // The user's edit of patch n: change works on a copy of its record,
     // which then takes the bank's one path named by the control. Nothing is
-    // stored while the display sets the controls.
+    // stored while the display sets the controls or shows a record instead.
     template <typename Change>
     void Edit(int n, const QObject* control, Change change) {
-        if (showing_) return;
+        if (showing_ || instead_) return;
         PatchRecord record = bank_[n];
         change(record);
         bank_.SetPatch(n, record, ChangeSource::Editor, control->objectName().toStdString());
     }
     const ConfigLayout& LayoutOfPatch(int n) const;
+    // The record the display shows as patch n: the bank's, or the one
+    // shown instead.
+    const PatchRecord& Shown(int n) const { return instead_ && instead_->slot == n ? instead_->record : bank_[n]; }
+    void EnableEditing(bool enabled) const;
 
     // The table-driven controls of a section: bars, radio groups, check boxes.
     void ShowControls(Section section, int n);
@@ -135,6 +150,11 @@ private:
     BankDocument& bank_;
     const ControlIndex controls_;
     int showing_ = 0;
+    struct Instead {
+        int slot;
+        PatchRecord record;
+    };
+    std::optional<Instead> instead_;
 
 public:
     // The controls with rules of their own, which the code names.

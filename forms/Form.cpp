@@ -1,11 +1,13 @@
 #include "forms/Form.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QEventLoop>
 #include <QHideEvent>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <stdexcept>
 
 #include "forms/Application.h"
@@ -28,14 +30,27 @@ void Form::SetBounds(int left, int top, int outerWidth, int outerHeight) {
     // A status bar comes below the design, which keeps its room.
     const auto* status = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     const int statusHeight = status ? status->sizeHint().height() : 0;
-    designSize_ = QSize(outerWidth, outerHeight + statusHeight);
+    const int docks = DockedWidth();
+    designSize_ = QSize(outerWidth + docks, outerHeight + statusHeight);
     // The desktop's frame, once known, counts in the outer size.
     const QSize frame = frameGeometry().size() - size();
-    resize(outerWidth - frame.width(), designSize_.height() - frame.height());
+    resize(designSize_.width() - frame.width(), designSize_.height() - frame.height());
     move(left, top);
     // Below the design size the client area scrolls rather than being cut.
     const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    client_->setMinimumSize(width(), height() - menu - statusHeight);
+    client_->setMinimumSize(width() - docks, height() - menu - statusHeight);
+}
+
+// Docks at the left or right come beside the design, which keeps its room.
+int Form::DockedWidth() const {
+    int width = 0;
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (dock->isHidden() || dock->isFloating() || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+            continue;
+        width += dock->sizeHint().width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    }
+    return width;
 }
 
 void Form::CentreOnScreen() {

@@ -33,7 +33,8 @@ public:
 
     // Outer position and size (the desktop's frame included once it has one).
     // SetBounds gives the size of the design; a status bar the form already
-    // has adds its height below it.
+    // has adds its height below it, and its docks at the left or right their
+    // width beside it.
     int Left() const { return frameGeometry().left(); }
     int Top() const { return frameGeometry().top(); }
     int Width() const { return frameGeometry().width(); }
@@ -69,6 +70,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    int DockedWidth() const;
+
     QWidget* client_;
     QSize designSize_;          // the outer size SetBounds gave
     bool centred_ = false;

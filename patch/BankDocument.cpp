@@ -13,8 +13,9 @@ void BankDocument::Apply(std::string what, ChangeSource source, const SlotRecord
     std::map<int, const PatchRecord*> latest;
     for (const auto& [slot, record] : records)
         if (slot >= 0 && slot < kBankSize) latest[slot] = &record;
-    BankChange change{std::move(what), source, false, {}};
+    BankChange change{std::move(what), source, false, {}, {}};
     for (const auto& [slot, record] : latest) {
+        change.given.push_back(slot);
         if (std::memcmp(&bank_[slot], record, sizeof *record) == 0) continue;
         change.changed.push_back({slot, bank_[slot], *record});
         bank_[slot] = *record;
@@ -27,8 +28,9 @@ void BankDocument::SetPatch(int n, const PatchRecord& record, ChangeSource sourc
 }
 
 void BankDocument::SetBank(const PatchBankData& bank, ChangeSource source, std::string what) {
-    BankChange change{std::move(what), source, true, {}};
+    BankChange change{std::move(what), source, true, {}, {}};
     for (int n = 0; n < kBankSize; ++n) {
+        change.given.push_back(n);
         if (std::memcmp(&bank_[n], &bank[n], sizeof bank[n]) == 0) continue;
         change.changed.push_back({n, bank_[n], bank[n]});
     }

@@ -28,6 +28,9 @@ struct BankChange {
     ChangeSource source;
     bool wholeBank;                 // a load or a received bank
     std::vector<SlotChange> changed;  // the slots whose bytes changed, in slot order
+    // Every slot given a record, whether its bytes changed or not (a dump
+    // from the unit of the bytes already held), in slot order.
+    std::vector<int> given;
 };
 
 // The slots a change replaced, in ranges: "slots 3, 7, 10-12", "slot 30",

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <stdexcept>
 
@@ -23,14 +24,17 @@ using tw::testing::ModalDriver;
 using MainFormTest = AppFixture;
 
 // Centred on what the desktop leaves free, the frame and the menu bar on the
-// screen; the status bar below the design. A screen smaller than the window
-// gets a window as large as the screen, whose panel scrolls.
+// screen; the status bar below the design, the bank list beside it. A screen
+// smaller than the window gets a window as large as the screen, whose panel
+// scrolls.
 TEST_F(MainFormTest, CentredOnTheScreenWithItsFrameOnIt) {
     MainForm->Show();
     const QRect area = tw::forms::AvailableArea();
     const QRect frame = MainForm->frameGeometry();
     EXPECT_TRUE(area.contains(frame));
-    EXPECT_EQ(frame.width(), std::min(1004, area.width()));
+    const int list = MainForm->Librarian->List->sizeHint().width() +
+                     MainForm->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, MainForm);
+    EXPECT_EQ(frame.width(), std::min(1004 + list, area.width()));
     const int status = MainForm->statusBar()->sizeHint().height();
     EXPECT_EQ(frame.height(), std::min(661 + status, area.height()));
     EXPECT_EQ(frame.left() - area.left(), (area.width() - frame.width()) / 2);

@@ -71,6 +71,7 @@ TEST_F(BankDocumentTest, AChangeCarriesItsSlotsWithTheirBytesBeforeAndAfter) {
     EXPECT_EQ(c.source, ChangeSource::Librarian);
     EXPECT_FALSE(c.wholeBank);
     ASSERT_EQ(c.changed.size(), 2u) << "slot 5 did not change";
+    EXPECT_EQ(c.given, (std::vector<int>{3, 5, 7}));
     EXPECT_EQ(c.changed[0].slot, 3);
     EXPECT_EQ(std::memcmp(&c.changed[0].before, &before3, sizeof before3), 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(c.changed[0].after.Name), "Three");
@@ -87,8 +88,10 @@ TEST_F(BankDocumentTest, NoChangedByteTellsNobodyButAWholeBankAlwaysTells) {
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_TRUE(heard[0].wholeBank);
     EXPECT_TRUE(heard[0].changed.empty());
+    EXPECT_EQ(heard[0].given.size(), std::size_t(kBankSize));
     EXPECT_EQ(heard[1].what, "Received Program 4");
     EXPECT_TRUE(heard[1].changed.empty());
+    EXPECT_EQ(heard[1].given, std::vector<int>{4});
 }
 
 // A listener that changes the bank while it hears of a change (as the

@@ -1,0 +1,36 @@
+// A record shown in place of the bank's (a patch as it was stored, for
+// comparing): the display reads it instead of the bank and stores nothing,
+// and the editing controls are disabled meanwhile, so that what the user
+// sees cannot be taken for the patch being edited.
+#include <string_view>
+
+#include "editor/DisplayRules.h"
+#include "editor/FormTables.h"
+#include "editor/QuadEditor.h"
+
+namespace tw::editor {
+
+// The display's own rules apply to the record shown as to a stored one.
+void QuadEditor::ShowInstead(int n, const PatchRecord& record) {
+    if (n < 0 || n >= kBankSize) return;
+    instead_ = Instead{n, ShownRecord(record, QuadConfig->ItemIndex(), EditQuadPatchName->Text())};
+    EnableEditing(false);
+    ShowPatch(n);
+}
+
+void QuadEditor::EndShowInstead() {
+    instead_.reset();
+    EnableEditing(true);
+}
+
+// Every section's box on the panel, the configuration and the name; the
+// patch number stays, to choose another patch. A control disabled on its own
+// (the unbound ones, the modulation depth without a type) stays disabled.
+void QuadEditor::EnableEditing(bool enabled) const {
+    for (const ContainerDescriptor& c : Containers())
+        if (std::string_view(c.parent) == kEditorPanel) Control(c.name)->setEnabled(enabled);
+    QuadConfig->setEnabled(enabled);
+    EditQuadPatchName->setEnabled(enabled);
+}
+
+}  // namespace tw::editor
