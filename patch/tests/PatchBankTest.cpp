@@ -111,7 +111,7 @@ TEST_F(BankDocumentTest, AChangeMadeWhileListeningIsToldAfterTheOneBeingTold) {
 
 TEST(ReplacedSlots, NamesRunsOfSlotsAsRanges) {
     const auto change = [](std::vector<int> slots) {
-        BankChange c{"Received Bank", ChangeSource::Unit, true, {}};
+        BankChange c{"Received Bank", ChangeSource::Unit, true, {}, {}};
         for (int n : slots) c.changed.push_back({n, {}, {}});
         return c;
     };
