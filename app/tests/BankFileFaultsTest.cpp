@@ -5,6 +5,7 @@
 // editor reports, never hangs, and never loses a patch that was in the bank.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <fcntl.h>
@@ -109,8 +110,7 @@ long long BytesRead() {
 class BankFileFaultsTest : public AppFixture {
 protected:
     fs::path folder = TestWorkDir() / "faults";
-    std::unique_ptr<ModalDriver> fileUser;
-    std::unique_ptr<ModalDriver> errorUser;
+    std::unique_ptr<ModalUser> modalUser;
     std::string errorShown;
     std::vector<std::uint8_t> before;
     std::string nameShown;
@@ -132,8 +132,7 @@ protected:
         nameShown = PatchName();
     }
     void TearDown() override {
-        fileUser.reset();
-        errorUser.reset();
+        modalUser.reset();
         fs::current_path(TestWorkDir());  // choosing a file moved it
         fs::remove_all(folder);
         AppFixture::TearDown();
@@ -155,29 +154,29 @@ protected:
         return nullptr;
     }
 
-    // Clicks the load's button and chooses file in its dialog; once the
-    // dialog has taken the choice, and before the load opens the file,
-    // meanwhile runs. An error window that comes up is read and dismissed.
+    // Clicks the load's button, discards unsaved changes when asked, and
+    // chooses file in its dialog; once the dialog has taken the choice, and
+    // before the load opens the file, meanwhile runs. An error window that
+    // comes up is read and dismissed.
     void Run(Load load, const fs::path& file, std::function<void()> meanwhile = {}) {
         errorShown.clear();
-        fileUser = std::make_unique<ModalDriver>([this, file, meanwhile](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog) {
-                ADD_FAILURE() << "no file dialog came up";
-                modal->close();
-                return;
-            }
-            errorUser = std::make_unique<ModalDriver>([this](QWidget* window) {
-                if (window != FormError) return;
+        bool dialogShown = false;
+        modalUser = std::make_unique<ModalUser>([&, file, meanwhile](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialogShown = true;
+                if (meanwhile) QObject::connect(dialog, &QFileDialog::fileSelected, meanwhile);
+                dialog->selectFile(QString::fromStdString(file.string()));
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+            } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+                question->button(QMessageBox::Discard)->click();
+            } else if (modal == FormError) {
                 errorShown = FormError->LabelError->Caption().toStdString();
                 FormError->ButtonOk->click();
-            });
-            if (meanwhile) QObject::connect(dialog, &QFileDialog::fileSelected, meanwhile);
-            dialog->selectFile(QString::fromStdString(file.string()));
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+            }
         });
         QTest::mouseClick(ButtonOf(load), Qt::LeftButton);
-        ASSERT_TRUE(fileUser->Done());
+        modalUser.reset();
+        ASSERT_TRUE(dialogShown) << "no file dialog came up";
     }
 
     static std::string PatchNumber() { return MainForm->Editor->QuadPatchNum->Text().toStdString(); }

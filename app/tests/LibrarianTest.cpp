@@ -384,7 +384,7 @@ TEST_F(LibrarianTest, SavingTheBankLeavesNoPatchEdited) {
             return;
         }
         dialog->selectFile(QString::fromStdString(file.string()));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     });
     QTest::mouseClick(MainForm->QuadBankSave, Qt::LeftButton);
     ASSERT_TRUE(user.Done());
