@@ -196,7 +196,7 @@ TEST_F(MidiFaults, DeviceVanishingBeforeOpenIsReportedAndALaterOpenWorks) {
         sim->Kill();
         EXPECT_TRUE(SimulatorGoneFromJack());
     }));
-    EXPECT_EQ(errorShown, "Error [1] opening Midi device");
+    EXPECT_TRUE(errorShown.starts_with("Error [1] opening Midi device: ")) << errorShown;
     EXPECT_FALSE(MainForm->Close->Enabled());
     const QStringList lines = FormDebug->MemoLog->Lines().mid(logged);
     EXPECT_TRUE(lines.contains("Opening tonewright-sim"));

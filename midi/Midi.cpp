@@ -24,6 +24,7 @@ struct MidiState {
     std::uint8_t inBuffer[kMidiInBufferSize];
     std::atomic<bool> inActive = false;  // written by the window thread only
     std::string openName;                // window thread only
+    std::string openFailure;             // window thread only
     ReceiveQueue queue;
     std::atomic<std::uint32_t> msgCount = 0;
     std::atomic<std::uint32_t> sysexCount = 0;
@@ -87,10 +88,13 @@ int MidiOpen(const std::string& name) {
     const int out = FindName(g_midi.outNames, name);
     LogLine("Opening " + name);
     bool outOpen = false, inOpen = false, prepared = false, started = false;
+    g_midi.openFailure.clear();
     if (in < 0 && out < 0) {
         LogLine("***ERROR: Open, no MIDI device available");
+        g_midi.openFailure = "no such device is listed";
     } else if (OutOpen(out) != MMSYSERR_NOERROR) {
         LogLine("***ERROR: Can't open MIDI output device");
+        g_midi.openFailure = "its output cannot be opened";
     } else {
         outOpen = true;
         inOpen = InOpen(in, MidiInCallback) == MMSYSERR_NOERROR;
@@ -106,6 +110,7 @@ int MidiOpen(const std::string& name) {
     }
     if (!started) {
         LogLine("***ERROR: Can't open MIDI input device");
+        if (g_midi.openFailure.empty()) g_midi.openFailure = "its input cannot be opened";
         if (prepared) InUnprepareHeader(&g_midi.inHeader);
         if (inOpen) InClose();
         if (outOpen) OutClose();
@@ -115,6 +120,8 @@ int MidiOpen(const std::string& name) {
     LogLine("OPEN: " + std::to_string(result));
     return result;
 }
+
+const std::string& MidiOpenFailure() { return g_midi.openFailure; }
 
 int MidiClose() {
     if (!g_midi.inActive) return 0;

@@ -27,8 +27,12 @@ const std::vector<std::string>& MidiOutNames();
 const std::vector<std::string>& MidiInNames();
 
 // Opens the output and the input of that name and starts input: 0, or 1
-// with everything this attempt opened closed again.
+// with everything this attempt opened closed again and the reason in
+// MidiOpenFailure.
 int MidiOpen(const std::string& name);
+// Why the last MidiOpen failed ("the output device cannot be opened"); ""
+// after one that succeeded.
+const std::string& MidiOpenFailure();
 // 0, or the code of the first input step that failed.
 int MidiClose();
 bool MidiInActive();

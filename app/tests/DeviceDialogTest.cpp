@@ -113,7 +113,7 @@ TEST_F(DeviceDialogTest, OpenWithNoDeviceReportsAndLeavesTheCommandsDisabled) {
         }
     });
     MainForm->Startup();
-    EXPECT_EQ(error, "Error [1] opening Midi device");
+    EXPECT_EQ(error, "Error [1] opening Midi device: no such device is listed");
     EXPECT_TRUE(DeviceCommandsDisabled());
     EXPECT_EQ(FormDebug->MemoLog->Lines().mid(FormDebug->MemoLog->Lines().size() - 5),
               (QStringList{"Devices 0", "Opening ", "***ERROR: Open, no MIDI device available",
