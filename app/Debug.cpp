@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/Folders.h"
-#include "common/Display.h"
+#include "app/Report.h"
 #include "forms/Font.h"
 #include "forms/Screen.h"
 
@@ -178,5 +178,5 @@ void TFormDebug::FileSaveLogClick(QObject*) {
     for (const QString& line : MemoLog->Lines()) text += line.toLatin1() + '\n';
     QSaveFile file(LogSaveDialog->FileName());
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return;
-    tw::ShowError(file.error(), "saving log file: " + file.errorString().toLatin1().toStdString());
+    ReportError(file.error(), "saving log file: " + file.errorString().toLatin1().toStdString());
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Main.h"
+#include "app/Report.h"
 #include "app/Settings.h"
-#include "common/Display.h"
 #include "common/Log.h"
 #include "midi/Midi.h"
 
@@ -44,7 +44,7 @@ void TFormDevice::ButtonMidiDevOpenClick(QObject*) {
     const std::string name = index >= 0 ? ComboBoxInDevs->itemText(index).toStdString() : std::string();
     const int result = tw::MidiOpen(name) & 0xFF;
     if (result != 0) {
-        tw::ShowError(result, "opening Midi device: " + tw::MidiOpenFailure() + (name.empty() ? "" : ": " + name));
+        ReportError(result, "opening Midi device: " + tw::MidiOpenFailure() + (name.empty() ? "" : ": " + name));
         MainForm->DisableDeviceCommands();
     } else {
         tw::LogLine("Midi devices succesfully opened");

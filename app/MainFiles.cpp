@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Main.h"
-#include "common/Display.h"
+#include "app/Report.h"
 #include "common/Log.h"
 #include "files/NativeBankFile.h"
 #include "files/PatchFile.h"
@@ -27,7 +27,7 @@ std::string ChosenPath(const tw::forms::OpenDialog* dialog) { return EncodedPath
 // Returns false when the file could not be opened: the command then stops
 // and the display stays as it was.
 bool Report(const tw::FileResult& result, const std::string& path) {
-    if (!result.Ok()) tw::ShowError(result.code, tw::DescribeFailure(result, path));
+    if (!result.Ok()) ReportError(result.code, tw::DescribeFailure(result, path));
     return result.opened;
 }
 

@@ -8,7 +8,7 @@
 #include "app/DeviceTransfers.h"
 #include "app/Error.h"
 #include "app/Main.h"
-#include "common/Display.h"
+#include "app/Report.h"
 #include "midi/Midi.h"
 
 void TMainForm::DeviceOpenClick(QObject*) {
@@ -18,7 +18,7 @@ void TMainForm::DeviceOpenClick(QObject*) {
 
 void TMainForm::DeviceCloseClick(QObject*) {
     Transfers->Stop();
-    if (const int result = tw::MidiClose()) tw::ShowError(result, "closing Midi device");
+    if (const int result = tw::MidiClose()) ReportError(result, "closing Midi device");
     DisableDeviceCommands();
 }
 

@@ -115,9 +115,10 @@ TEST_F(DeviceDialogTest, OpenWithNoDeviceReportsAndLeavesTheCommandsDisabled) {
     MainForm->Startup();
     EXPECT_EQ(error, "Error [1] opening Midi device: no such device is listed");
     EXPECT_TRUE(DeviceCommandsDisabled());
-    EXPECT_EQ(FormDebug->MemoLog->Lines().mid(FormDebug->MemoLog->Lines().size() - 5),
+    EXPECT_EQ(FormDebug->MemoLog->Lines().mid(FormDebug->MemoLog->Lines().size() - 6),
               (QStringList{"Devices 0", "Opening ", "***ERROR: Open, no MIDI device available",
-                           "***ERROR: Can't open MIDI input device", "OPEN: 1"}));
+                           "***ERROR: Can't open MIDI input device", "OPEN: 1",
+                           "***ERROR: opening Midi device: no such device is listed"}));
 }
 
 TEST_F(DeviceDialogTest, DeviceOpenListsAfreshAfterACancelledStart) {
