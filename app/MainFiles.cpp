@@ -9,7 +9,6 @@
 
 #include "app/Main.h"
 #include "app/Report.h"
-#include "common/Log.h"
 #include "files/NativeBankFile.h"
 #include "files/PatchFile.h"
 #include "files/QuadGtBankFile.h"
