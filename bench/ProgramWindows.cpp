@@ -40,7 +40,11 @@ void EndProgramWindows() {
     FreeForms();
 }
 
-void LoadBenchBank() { MainForm->Bank.SetBank(BenchBank(), ChangeSource::File, "Bench"); }
+// As from its file: the program then ends without asking to save it.
+void LoadBenchBank() {
+    MainForm->Bank.SetBank(BenchBank(), ChangeSource::File, "Bench");
+    MainForm->History->MarkSaved();
+}
 
 void ProcessAllEvents() {
     QApplication::sendPostedEvents();

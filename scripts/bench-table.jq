@@ -24,6 +24,17 @@ def showpatch($switch; $paint; $goalMs):
   slowest($switch; $paint) as $s
   | row("ShowPatch, \(if $switch == 1 then "switching configuration" else "same configuration" end), \(if $paint == 1 then "with repaint" else "no painting" end) (slowest of 8: config \($s.c))";
         "\($s.ms | num(3)) ms"; "≤ \($goalMs) ms"; verdict($s.ms <= $goalMs));
+# ShowPatch with repaint against the same counts of plain Qt controls set and
+# repainted in the same run: the largest ratio of the eight configurations.
+def floor($switch):
+  [range(0; 8) as $c
+   | {c: $c, show: result($windows; "ShowPatch/config:\($c)/switch:\($switch)/paint:1"),
+      plain: result($windows; "PlainControls/config:\($c)")}
+   | select(.show != null and .plain != null) | {c, show: (.show | ms), plain: (.plain | ms)}
+   | .ratio = .show / .plain] | max_by(.ratio) as $w
+  | if $w == null then row("ShowPatch with repaint against plain Qt controls"; "not measured"; "≤ 3×"; "-")
+    else row("ShowPatch with repaint, \(if $switch == 1 then "switching configuration" else "same configuration" end), against as many plain Qt controls set and repainted (largest of 8: config \($w.c), \($w.show | num(3)) ms against \($w.plain | num(3)) ms)";
+             "\($w.ratio | num(2))×"; "≤ 3×"; verdict($w.ratio <= 3)) end;
 def mb: . * 1024 / 1e6;
 def roundtrip($figure; $name):
   result($roundtrip; $name) as $r
@@ -43,7 +54,7 @@ result($log; "LogOneMoreLine/1000") as $log1
   timed("ProcessSysEx of the bank dump alone (no window), no dump files"; $bank; "ProcessBankDump/dumps:0"; 1),
   row("Bank tool: tonewright-bank convert bank.ssx bank.tnw (whole process)"; "\($banktool[0].a.wall_ms | num(1)) ms"; "≤ 47 ms";
       verdict($banktool[0].a.wall_ms <= 47)),
-  showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10),
+  showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10), floor(0), floor(1),
   (result($windows; "MoveOneBar") as $e
    | row("One bar moved by the user, into the record (mean of all \($e.bars) bars)"; "\($e | ms * 1000 | num(1)) µs"; "≤ 50 µs";
          verdict(($e | ms) * 1000 <= 50))),

@@ -27,7 +27,7 @@ gbench() {  # gbench <result name> <program> [options...]
 }
 echo "Running the benchmarks..." >&2
 gbench bank "$b/tonewright_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|MoveOneBar)' \
+gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|PlainControls|MoveOneBar)' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
