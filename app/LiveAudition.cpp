@@ -1,7 +1,6 @@
 #include "app/LiveAudition.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "app/DeviceTransfers.h"
 #include "app/Main.h"
@@ -37,7 +36,6 @@ LiveAudition::LiveAudition(TMainForm& form) : form_(form) {
         if (shownBefore_) shownBefore_(n);
         Shown(n);
     };
-    if (const std::optional<int> n = form.Editor->CurrentPatch()) shown_ = *n;
     DeviceLiveAudition->setChecked(SettingValue(kLiveKey, false).toBool());
     on_ = DeviceLiveAudition->isChecked();
 }
@@ -77,8 +75,7 @@ void LiveAudition::MarkDirty() {
 
 void LiveAudition::SendWhenDue() {
     if (!dirty_) return;
-    const std::optional<int> n = form_.Editor->CurrentPatch();
-    if (!n || !form_.Close->Enabled()) {  // nothing to send, or no device open
+    if (shown_ < 0 || !form_.Close->Enabled()) {  // nothing to send, or no device open
         dirty_ = false;
         return;
     }
@@ -92,8 +89,8 @@ void LiveAudition::SendWhenDue() {
         return;
     }
     dirty_ = false;
-    sentSlot_ = *n;
-    const int result = tw::SendPatch(form_.Bank[*n], tw::PROG_EDIT_BUFFER);
+    sentSlot_ = shown_;
+    const int result = tw::SendPatch(form_.Bank[shown_], tw::PROG_EDIT_BUFFER);
     // The send returns once the device is done with the dump; a device that
     // returns sooner still has it on the wire for its wire time.
     due_ = std::max(tw::SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));

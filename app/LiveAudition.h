@@ -39,7 +39,7 @@ private:
     std::function<void(int n)> shownBefore_;  // the editor's other listener
     bool on_ = false;
     bool dirty_ = false;
-    int shown_ = -1;    // the patch on show
+    int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last
     tw::SteadyClock::time_point due_{};  // when the wire is free again
     QTimer timer_;

@@ -32,15 +32,20 @@ TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
 
     // Find Unit: the user chooses the first simulator from what it lists.
     QStringList listed;
-    tw::testing::ModalDriver user([&](QWidget* modal) {
+    bool chosen = false;
+    tw::testing::ModalUser user([&](QWidget* modal) {
         auto* found = qobject_cast<QInputDialog*>(modal);
-        if (!found || found->objectName() != "FormFoundUnits") return;
+        if (!found || found->objectName() != "FormFoundUnits") {
+            modal->close();  // nothing found, say: the list never comes
+            return;
+        }
         listed = found->comboBoxItems();
         found->setTextValue("tonewright-sim");
         found->accept();
+        chosen = true;
     });
     play.Find->DeviceFindUnit->Click();
-    ASSERT_TRUE(RunUntil([&] { return user.Done(); }));
+    ASSERT_TRUE(RunUntil([&] { return chosen; }));
     EXPECT_TRUE(listed.contains("tonewright-sim"));
     EXPECT_TRUE(listed.contains("second-unit"));
     EXPECT_FALSE(listed.contains("plain-port"));

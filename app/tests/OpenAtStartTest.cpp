@@ -46,4 +46,4 @@ TEST_P(OpenAtStartTest, TheNextStartOpensOrAsks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenAtStartTest, ::testing::ValuesIn(kStartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
