@@ -59,10 +59,11 @@ TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
             EXPECT_TRUE(line.rfind("RX", 0) != 0 || line.find("data request 0") != std::string::npos) << line;
 
     // Turned on, it sends the patch on show; another patch shown, that one.
+    const auto sent = [&] { return CountLines(sim->Lines(), kEditBufferDump); };
     play.Live->DeviceLiveAudition->Click();
-    ASSERT_TRUE(sim->WaitFor(kEditBufferDump));
+    ASSERT_TRUE(RunUntil([&] { return sent() == 1; }));
     SelectPatchNumber(3);
-    ASSERT_TRUE(sim->WaitFor(kEditBufferDump));
+    ASSERT_TRUE(RunUntil([&] { return sent() == 2; }));
     EXPECT_EQ(sim->Memory(100), EditorImage(3));
 
     auto* master = MainForm->Editor->Control<tw::forms::TrackBar>("MixMaster");
@@ -74,7 +75,7 @@ TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
     ASSERT_TRUE(RunUntil([&] { return sim->Memory(100) == EditorImage(3); })) << "an undo";
 
     // A fast drag: several moves to each pass of the window thread's events.
-    const long sentBefore = CountLines(sim->Lines(), kEditBufferDump);
+    const long sentBefore = sent();
     constexpr int kPasses = 10, kMovesPerPass = 3;
     const auto start = tw::SteadyClock::now();
     for (int pass = 0; pass < kPasses; ++pass) {
@@ -83,9 +84,9 @@ TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
     }
     ASSERT_TRUE(RunUntil([&] { return sim->Memory(100) == EditorImage(3); })) << "the drag's last state";
     const auto took = tw::SteadyClock::now() - start;
-    const long sent = CountLines(sim->Lines(), kEditBufferDump) - sentBefore;
+    const long dragSent = sent() - sentBefore;
     const long wireAllows = took / tw::WireTime(tw::kProgramDumpSize) + 1;
-    EXPECT_GE(sent, 1);
-    EXPECT_LE(sent, wireAllows);
-    EXPECT_LE(sent, kPasses) << "moves in one pass were not sent as one";
+    EXPECT_GE(dragSent, 1);
+    EXPECT_LE(dragSent, wireAllows);
+    EXPECT_LE(dragSent, kPasses) << "moves in one pass were not sent as one";
 }
