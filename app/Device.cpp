@@ -41,17 +41,23 @@ TFormDevice::TFormDevice() : Form("FormDevice") {
 void TFormDevice::ButtonMidiDevOpenClick(QObject*) {
     SetModalResult(kModalOk);
     const int index = ComboBoxInDevs->ItemIndex();
-    const std::string name = index >= 0 ? ComboBoxInDevs->itemText(index).toStdString() : std::string();
+    OpenDevicePair(index >= 0 ? ComboBoxInDevs->itemText(index).toStdString() : std::string());
+}
+
+bool OpenDevicePair(const std::string& name) {
     const int result = tw::MidiOpen(name) & 0xFF;
     if (result != 0) {
         ReportError(result, "opening Midi device: " + tw::MidiOpenFailure() + (name.empty() ? "" : ": " + name));
         MainForm->DisableDeviceCommands();
-    } else {
-        tw::LogLine("Midi devices succesfully opened");
-        SetSettingValue(kLastDeviceKey, QString::fromStdString(name));
-        MainForm->EnableDeviceCommands();
+        return false;
     }
+    tw::LogLine("Midi devices succesfully opened");
+    SetSettingValue(kLastDeviceKey, QString::fromStdString(name));
+    MainForm->EnableDeviceCommands();
+    return true;
 }
+
+std::string LastOpenedDevice() { return SettingValue(kLastDeviceKey).toString().toStdString(); }
 
 // The same result as Open: nothing is opened or closed.
 void TFormDevice::ButtonMidiDevCancelClick(QObject*) { SetModalResult(kModalOk); }

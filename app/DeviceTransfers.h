@@ -35,6 +35,9 @@ public:
     // From the receive path: true when the message was a read-back, compared
     // and not to be stored.
     bool Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
+    // Another command's exchange with the unit (Find Unit), heard by the
+    // receive path like the four: false while a transfer runs.
+    bool Start(tw::TransferPlan plan) { return transfer_.Start(std::move(plan)); }
     // Ends the running transfer, if any (Stop, a device closed).
     void Stop() { transfer_.Stop(); }
     const tw::Transfer& Running() const { return transfer_; }

@@ -6,6 +6,7 @@
 
 #include "app/About.h"
 #include "app/Debug.h"
+#include "app/DevicePlay.h"
 #include "app/DeviceTransfers.h"
 #include "app/Folders.h"
 #include "app/Settings.h"
@@ -91,6 +92,7 @@ TMainForm::TMainForm() : Form("MainForm") {
     ConnectFileCommands();
     ConnectMidiCommands();
     Transfers = std::make_unique<DeviceTransfers>(*this);
+    Play = std::make_unique<DevicePlay>(*this);
     TimerProcess = new Timer(this, "TimerProcess", 100);
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
@@ -224,7 +226,7 @@ void TMainForm::Startup() {
     tw::LogLine("Hex dumps in " + state.string());
     Editor->FillModTargets();
     if (const std::optional<int> n = Editor->CurrentPatch()) Editor->ShowPatch(*n);
-    DeviceOpenClick(this);
+    if (!Play->OpenAtStart()) DeviceOpenClick(this);
 }
 
 void TMainForm::EnableDeviceCommands() {

@@ -20,6 +20,7 @@
 #include "sysex/ProcessSysEx.h"
 
 class DeviceTransfers;
+class DevicePlay;
 
 class TMainForm : public tw::forms::Form {
 public:
@@ -59,6 +60,8 @@ public:
     std::unique_ptr<DeviceTransfers> Transfers;
     // The bank list docked beside the panel, and the commands on patches.
     std::unique_ptr<tw::Librarian> Librarian;
+    // Find Unit, Live Audition and Open at Start, on the Device menu.
+    std::unique_ptr<DevicePlay> Play;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;

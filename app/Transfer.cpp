@@ -67,7 +67,7 @@ void Transfer::SendWhenDue() {
     if (++sent_ < Steps()) {
         pace_.start(CeilMs(due_ - SteadyClock::now()));
     } else if (plan_.answer) {
-        deadline_.start(CeilMs(WireTime(AnswerSize(*plan_.answer)) + kAnswerPatience));
+        deadline_.start(CeilMs(AnswerWait()));
     } else {
         End("sent");
         return;
@@ -90,8 +90,16 @@ bool Transfer::Offer(const std::uint8_t* bytes, std::size_t count) {
     return true;
 }
 
+SteadyClock::duration Transfer::AnswerWait() const {
+    return WireTime(AnswerSize(*plan_.answer)) + plan_.patience.value_or(kAnswerPatience);
+}
+
 void Transfer::NoAnswer() {
-    const auto waited = WireTime(AnswerSize(*plan_.answer)) + kAnswerPatience;
+    const auto waited = AnswerWait();
+    if (plan_.answerMayLack) {
+        End("no answer within " + Seconds(waited) + " s");
+        return;
+    }
     End("no answer", kNoAnswerCode,
         "No answer from the unit to " + plan_.asked + " within " + Seconds(waited) + " s");
 }

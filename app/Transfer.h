@@ -54,6 +54,11 @@ struct TransferPlan {
     std::function<std::string(const std::uint8_t* bytes, std::size_t count)> check{};
     std::function<void(int step)> sending{};  // before each message is sent
     std::function<void()> ended{};            // once it has ended, in whatever way
+    // How much longer than the answer's wire time the unit may take, when
+    // not kAnswerPatience; and whether no answer is one of the plan's
+    // outcomes (asking whether a unit is there), logged rather than an error.
+    std::optional<std::chrono::milliseconds> patience{};
+    bool answerMayLack = false;
 };
 
 class Transfer {
@@ -86,6 +91,7 @@ private:
     // Sends the next message once it is due, otherwise waits until then.
     void SendWhenDue();
     void NoAnswer();
+    SteadyClock::duration AnswerWait() const;
     // Ends the transfer; an error, when there is one, is reported with code.
     void End(const std::string& outcome, int code = 0, const std::string& error = {});
     void Notify();

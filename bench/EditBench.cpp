@@ -2,12 +2,15 @@
 // editing handler into the current patch's record. Every bar with a change
 // event takes its turn, on a patch of configuration 0; the mean is one move.
 // The window's events (the value box's repaint) are handled outside the
-// timing.
+// timing. With Device > Live Audition on, the move also marks the patch to
+// be sent; the send itself comes later, from a timer, outside the timing
+// (no device is open here: the timer finds nothing to send).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <vector>
 
+#include "app/DevicePlay.h"
 #include "app/Main.h"
 #include "bench/BenchBank.h"
 #include "bench/ProgramWindows.h"
@@ -15,7 +18,9 @@
 
 namespace {
 
-void MoveOneBar(benchmark::State& state) {
+void MoveBars(benchmark::State& state, bool liveAudition) {
+    tw::forms::MenuItem* live = MainForm->Play->Live->DeviceLiveAudition;
+    if (live->isChecked() != liveAudition) live->Click();
     tw::bench::LoadBenchBank();
     tw::editor::QuadEditor& editor = *MainForm->Editor;
     editor.ShowPatch(0);
@@ -36,7 +41,12 @@ void MoveOneBar(benchmark::State& state) {
         tw::bench::ProcessAllEvents();
     }
     state.counters["bars"] = static_cast<double>(bars.size());
+    if (liveAudition) live->Click();
 }
+
+void MoveOneBar(benchmark::State& state) { MoveBars(state, false); }
+void MoveOneBarLiveAudition(benchmark::State& state) { MoveBars(state, true); }
 BENCHMARK(MoveOneBar)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveOneBarLiveAudition)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

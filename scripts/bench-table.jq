@@ -58,6 +58,11 @@ result($log; "LogOneMoreLine/1000") as $log1
   (result($windows; "MoveOneBar") as $e
    | row("One bar moved by the user, into the record (mean of all \($e.bars) bars)"; "\($e | ms * 1000 | num(1)) µs"; "≤ 50 µs";
          verdict(($e | ms) * 1000 <= 50))),
+  (result($windows; "MoveOneBar") as $off | result($windows; "MoveOneBarLiveAudition") as $on
+   | if $on == null then row("One bar moved with Live Audition on"; "not measured"; "≤ +100 µs"; "-")
+     else ((($on | ms) - ($off | ms)) * 1000) as $more
+     | row("One bar moved with Live Audition on: \($on | ms * 1000 | num(1)) µs, off \($off | ms * 1000 | num(1)) µs";
+           "+\($more | num(1)) µs"; "≤ +100 µs"; verdict($more <= 100)) end),
   row("Start-up to the main window visible: \($s.a.wall_ms | num(1)) ms, an empty Qt window \($s.b.wall_ms | num(1)) ms";
       "\($s.ratio | num(2))×"; "≤ 1.8×"; verdict($s.ratio <= 1.8)),
   row("Start-up peak memory (an empty Qt window: \($s.b.peak_kb | mb | num(1)) MB)"; "\($s.a.peak_kb | mb | num(1)) MB"; "≤ 30 MB";

@@ -109,4 +109,20 @@ TEST_F(SettingsTest, VerifyWritesIsOnUntilTheUserTurnsItOff) {
     EXPECT_FALSE(item()->isChecked());
 }
 
+// Device > Live Audition and Open at Start are off until the user checks
+// them, in this run and the next ones.
+TEST_F(SettingsTest, LiveAuditionAndOpenAtStartAreOffUntilTheUserTurnsThemOn) {
+    for (const char* name : {"DeviceLiveAudition", "DeviceOpenAtStart"}) {
+        const auto item = [name] { return MainForm->Device->findChild<QAction*>(name); };
+        ASSERT_NE(item(), nullptr) << name;
+        EXPECT_TRUE(item()->isCheckable()) << name;
+        EXPECT_FALSE(item()->isChecked()) << name;
+        item()->trigger();
+        EXPECT_TRUE(item()->isChecked()) << name;
+        FreeForms();  // the next run
+        CreateForms();
+        EXPECT_TRUE(item()->isChecked()) << name;
+    }
+}
+
 }  // namespace

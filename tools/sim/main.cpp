@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kClientName = "tonewright-sim";
+constexpr const char* kDefaultName = "tonewright-sim";
 constexpr int kPollMs = 5;  // how soon an arrived message is answered
 constexpr int kDrainMs = 5000;
 
@@ -30,7 +30,7 @@ void PrintLine(const std::string& line) {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "Usage: tonewright-sim [--bank FILE.tnw] [--wire-rate] [FAULTS]\n"
+                 "Usage: tonewright-sim [--bank FILE.tnw] [--wire-rate] [--name NAME] [FAULTS]\n"
                  "Stands in for an Alesis Quadraverb GT: one JACK client \"%s\" with the MIDI\n"
                  "ports \"in\" and \"out\", holding 100 programs (from a native bank file, or\n"
                  "built-in patterns covering all eight configurations). It answers data\n"
@@ -40,9 +40,10 @@ void Usage(std::FILE* to) {
                  "server (JACK_DEFAULT_SERVER names one) and never starts one.\n"
                  "  --bank FILE   load memories 0-99 from a native bank file\n"
                  "  --wire-rate   send no faster than a MIDI cable would carry the bytes\n"
+                 "  --name NAME   the JACK client's name instead (a second unit beside the first)\n"
                  "  FAULTS        the fault options below\n"
                  "%s%s",
-                 kClientName, tw::sim::kCommandHelp, tw::sim::kFaultHelp);
+                 kDefaultName, tw::sim::kCommandHelp, tw::sim::kFaultHelp);
 }
 
 void CatchSignals() {
@@ -79,6 +80,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string bankPath;
+    std::string name = kDefaultName;
     bool wireRate = false;
     tw::sim::FaultSettings faults;
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--wire-rate") {
             wireRate = true;
+        } else if (arg == "--name" && i + 1 < argc) {
+            name = argv[++i];
         } else if (arg == "--bank" && i + 1 < argc) {
             bankPath = argv[++i];
         } else if (!tw::sim::SetFaultOption(argc, argv, i, faults)) {
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tonewright-sim: %s\n", error.c_str());
         return 2;
     }
-    auto link = tw::sim::JackLink::Open(kClientName, error);
+    auto link = tw::sim::JackLink::Open(name, error);
     if (!link) {
         std::fprintf(stderr, "tonewright-sim: %s\n", error.c_str());
         return 1;
