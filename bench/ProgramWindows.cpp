@@ -41,11 +41,7 @@ void EndProgramWindows() {
     FreeForms();
 }
 
-// As from its file: the program then ends without asking to save it.
-void LoadBenchBank() {
-    MainForm->Bank.SetBank(BenchBank(), ChangeSource::File, "Bench");
-    MainForm->History->MarkSaved();
-}
+void LoadBenchBank() { MainForm->Bank.SetBank(BenchBank(), ChangeSource::File, "Bench"); }
 
 void ProcessAllEvents() {
     QApplication::sendPostedEvents();
