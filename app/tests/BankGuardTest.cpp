@@ -179,6 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"CloseButton", [] { MainForm->close(); }, {}, true}),
     [](const auto& p) { return std::string(p.param.what); });
 
+// Save on a bank that has no file yet asks where; cancelling that cancels
+// the command the question came from.
+TEST_F(BankGuardTest, ACancelledSaveCancelsTheCommand) {
+    Edit(33);
+    Answering(QMessageBox::Save);
+    bool ended = false;
+    QTimer::singleShot(0, [&] {
+        MainForm->MenuFileExit->Click();
+        ended = Application::Terminated();
+        if (!ended) Application::Terminate();
+    });
+    Application::Run(*MainForm);
+    EXPECT_EQ(seen, QStringList({"BankNotSaved", "Save Bank"}));
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(MainForm->isWindowModified());
+}
+
 // Open Recent loads the file chosen; one that has gone is reported and leaves
 // the list. The list, the window's place and the folders survive a restart.
 TEST_F(BankGuardTest, RecentBanksAndTheWindowsPlaceAreRememberedAcrossARestart) {
