@@ -59,25 +59,27 @@ std::optional<QByteArray> HexBytes(const QString& text) {
     return bytes;
 }
 
-// Each message from SOX to EOX processed as received into a cleared bank;
-// the edit buffer's dump counts as a program.
+// Each message from SOX to EOX: a program dump (any memory or the edit
+// buffer) read onto a cleared record, a bank dump processed as received into
+// a cleared bank.
 std::optional<ClipPatches> DumpedPatches(const QByteArray& bytes) {
     ClipPatches patches;
+    PatchBankData cleared;
+    InitPatchBank(cleared);
     qsizetype start = bytes.indexOf(static_cast<char>(SOX));
     while (start >= 0) {
         const qsizetype end = bytes.indexOf(static_cast<char>(EOX), start);
         if (end < 0) break;
-        QByteArray message = bytes.mid(start, end - start + 1);
-        if (constexpr qsizetype program = kDumpHeaderSize - 1;
-            message.size() > program && static_cast<unsigned char>(message[program]) == PROG_EDIT_BUFFER)
-            message[program] = 0;
-        PatchBankData bank;
-        InitPatchBank(bank);
-        const StoredDump stored =
-            ProcessSysEx(bank, reinterpret_cast<const std::uint8_t*>(message.constData()), message.size());
-        if (stored.kind == StoredDump::Kind::Program) patches.records.push_back(bank[stored.program]);
-        if (stored.kind == StoredDump::Kind::Bank)
-            patches.records.insert(patches.records.end(), std::begin(bank.records), std::end(bank.records));
+        const auto* message = reinterpret_cast<const std::uint8_t*>(bytes.constData() + start);
+        const auto count = static_cast<std::size_t>(end - start + 1);
+        PatchRecord record = cleared[0];
+        if (ReadProgramDump(message, count, record)) {
+            patches.records.push_back(record);
+        } else if (count == kBankDumpSize) {
+            PatchBankData bank = cleared;
+            if (ProcessSysEx(bank, message, count).kind == StoredDump::Kind::Bank)
+                patches.records.insert(patches.records.end(), std::begin(bank.records), std::end(bank.records));
+        }
         start = bytes.indexOf(static_cast<char>(SOX), end + 1);
     }
     if (patches.records.empty()) return std::nullopt;
