@@ -19,9 +19,13 @@ std::vector<int> PatchBaselines::Take(const BankChange& change) {
         return taken;
     }
     if (change.source != ChangeSource::File && change.source != ChangeSource::Unit) return taken;
-    for (int slot : change.given) baseline_[slot] = bank_[slot];
+    // A slot given the bytes it held changes its mark only if it was edited.
+    for (int slot : change.given) {
+        if (Edited(slot)) taken.push_back(slot);
+        baseline_[slot] = bank_[slot];
+    }
     for (const SlotChange& s : change.changed) baseline_[s.slot] = s.after;
-    return change.given;
+    return taken;
 }
 
 std::vector<int> PatchBaselines::TakeAll() {

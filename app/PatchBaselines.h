@@ -17,7 +17,7 @@ public:
     // a record, changed or not. What the display's rules change in a patch
     // not edited, they change in its baseline too, so that showing a patch
     // never makes it edited. Other changes set none. Returns the slots whose
-    // baseline it set.
+    // edited mark this may have changed, beside those whose bytes changed.
     std::vector<int> Take(const BankChange& change);
     // The bank as it now stands has been saved. Returns the slots that were
     // edited until then.

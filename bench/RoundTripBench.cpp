@@ -1,7 +1,8 @@
 // Round trips over real MIDI: a private JACK server and the unit simulator,
 // sending no faster than a MIDI cable, opened in the device dialog at
 // start-up. Patch Read until the patch is shown, Bank Read until patch 0 is
-// shown. The time measured (manual time) is the editor's own share: the
+// shown: of the bank the editor holds, and into another bank, which changes
+// every patch and every row of the bank list. The time measured (manual time) is the editor's own share: the
 // work of the command's click handler (its processor time: the handler also
 // sleeps until the device is done sending, which is the wire's share), and
 // the timer tick that takes the answer through ProcessSysEx onto the
@@ -100,11 +101,25 @@ bool RoundTrip(tw::forms::Button* command, Trip& trip, std::chrono::seconds time
 // bytes on a 31,250 bit/s cable, 10 bits a byte
 constexpr double WireMs(double bytes) { return bytes * 10 * 1000 / 31250; }
 
-void Measure(benchmark::State& state, tw::forms::Button* command, double wireBytes, std::chrono::seconds timeout) {
+// Before each trip, outside the timing: the bank as the editor holds it,
+// as after a save (a Bank Read over unsaved changes would ask first).
+using Prepare = void (*)();
+void Saved() { MainForm->History->MarkSaved(); }
+// Another bank loaded: the answer then changes every patch and every row of
+// the bank list.
+void AnotherBankSaved() {
+    tw::bench::LoadBenchBank();
+    tw::bench::ProcessAllEvents();
+    Saved();
+}
+
+void Measure(benchmark::State& state, tw::forms::Button* command, double wireBytes, std::chrono::seconds timeout,
+             Prepare prepare = Saved) {
     MainForm->Editor->ShowPatch(7);
     tw::bench::ProcessAllEvents();
     double total = 0, sending = 0, arrived = 0, waited = 0;
     for (auto _ : state) {
+        prepare();
         Trip trip;
         if (!RoundTrip(command, trip, timeout)) {
             state.SkipWithError("no answer from the simulator");
@@ -131,8 +146,12 @@ void PatchRead(benchmark::State& state) {
 void BankRead(benchmark::State& state) {
     Measure(state, MainForm->QuadBankRead, 8 + tw::kBankDumpSize, std::chrono::seconds(20));
 }
+void BankReadIntoAnotherBank(benchmark::State& state) {
+    Measure(state, MainForm->QuadBankRead, 8 + tw::kBankDumpSize, std::chrono::seconds(20), AnotherBankSaved);
+}
 BENCHMARK(PatchRead)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BankRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BankReadIntoAnotherBank)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

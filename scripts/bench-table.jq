@@ -71,4 +71,5 @@ result($log; "LogOneMoreLine/1000") as $log1
       "\($logRatio | num(2))×"; "≤ 1.25×"; verdict($logRatio <= 1.25)),
   row("Log: memory per line (100,000 lines of a sent dump's bytes)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
   roundtrip("Patch Read until the patch is shown"; "PatchRead"),
-  roundtrip("Bank Read until patch 0 is shown"; "BankRead")
+  roundtrip("Bank Read until patch 0 is shown"; "BankRead"),
+  roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank")

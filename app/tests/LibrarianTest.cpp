@@ -371,6 +371,26 @@ TEST_F(LibrarianTest, CompareShowsTheStoredPatchAndRevertPatchReturnsToIt) {
     EXPECT_EQ(Cell(12, BankListModel::Number), "12");
 }
 
+// A bank received as the editor holds it changes only the rows whose edited
+// mark goes: the list repaints nothing else.
+TEST_F(LibrarianTest, ABankReceivedAsItStandsRefreshesOnlyTheEditedRows) {
+    SelectPatch(*editor, 12);
+    TypeInto(editor->EditQuadPatchName, "Edited");
+    EXPECT_EQ(Cell(12, BankListModel::Number), "12*");
+    std::vector<int> refreshed;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& top, const QModelIndex& bottom) {
+                         for (int row = top.row(); row <= bottom.row(); ++row)
+                             refreshed.push_back(list->model()->index(row, 0).data(BankListModel::SlotRole).toInt());
+                     });
+    const std::vector<std::uint8_t> dump = tw::BankDumpMessage(MainForm->Bank.Bank());
+    tw::QueueData(dump.data(), static_cast<std::uint32_t>(dump.size()));
+    MainForm->TimerProcessTimer(MainForm);
+    ASSERT_FALSE(heard.empty()) << "the received bank is stored";
+    EXPECT_EQ(refreshed, std::vector<int>{12});
+    EXPECT_EQ(Cell(12, BankListModel::Number), "12");
+}
+
 // Bank Save makes the bank as it stands every patch's stored state.
 TEST_F(LibrarianTest, SavingTheBankLeavesNoPatchEdited) {
     SelectPatch(*editor, 3);
