@@ -36,11 +36,11 @@ def floor($switch):
     else row("ShowPatch with repaint, \(if $switch == 1 then "switching configuration" else "same configuration" end), against as many plain Qt controls set and repainted (largest of 8: config \($w.c), \($w.show | num(3)) ms against \($w.plain | num(3)) ms)";
              "\($w.ratio | num(2))×"; "≤ 3×"; verdict($w.ratio <= 3)) end;
 def mb: . * 1024 / 1e6;
-def roundtrip($figure; $name):
+def roundtrip($figure; $name; $goal):
   result($roundtrip; $name) as $r
-  | if $r == null then row($figure; "not measured"; "≤ 10 ms"; "-")
+  | if $r == null then row($figure; "not measured"; "≤ \($goal) ms"; "-")
     else row("\($figure): editor's share (whole trip \($r.total_ms | num(0)) ms, wire \($r.wire_ms | num(0)) ms, window thread waiting for the device to send \($r.send_wall_ms | num(0)) ms, answer waiting for the tick \($r.tick_wait_ms | num(0)) ms)";
-             "\($r | ms | num(2)) ms"; "≤ 10 ms"; verdict(($r | ms) <= 10)) end;
+             "\($r | ms | num(2)) ms"; "≤ \($goal) ms"; verdict(($r | ms) <= $goal)) end;
 
 result($log; "LogOneMoreLine/1000") as $log1
 | result($log; "LogOneMoreLine/100000") as $log2
@@ -70,6 +70,6 @@ result($log; "LogOneMoreLine/1000") as $log1
   row("Log: one more line at 1,000 lines \($log1 | ms * 1000 | num(1)) µs, at 100,000 lines \($log2 | ms * 1000 | num(1)) µs";
       "\($logRatio | num(2))×"; "≤ 1.25×"; verdict($logRatio <= 1.25)),
   row("Log: memory per line (100,000 lines of a sent dump's bytes)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
-  roundtrip("Patch Read until the patch is shown"; "PatchRead"),
-  roundtrip("Bank Read until patch 0 is shown"; "BankRead"),
-  roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank")
+  roundtrip("Patch Read until the patch is shown"; "PatchRead"; 5),
+  roundtrip("Bank Read until patch 0 is shown"; "BankRead"; 10),
+  roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank"; 10)
