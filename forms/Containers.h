@@ -4,6 +4,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QStyleOptionGroupBox>
+
+#include "forms/GroupBoxStyle.h"
 
 namespace tw::forms {
 
@@ -19,6 +23,14 @@ class GroupBox : public QGroupBox {
 public:
     GroupBox(QWidget* parent, const char* name, const QString& caption) : QGroupBox(caption, parent) {
         setObjectName(name);
+        setStyle(GroupBoxStyle::Shared());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        PaintGroupBox(*this, option, event->region());
     }
 };
 

@@ -3,9 +3,12 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QPaintEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
+#include "forms/GroupBoxStyle.h"
 #include "forms/RadioKeys.h"
 
 namespace tw::forms {
@@ -14,6 +17,7 @@ RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption
                        const QStringList& items, int columns)
     : QGroupBox(caption, parent), items_(items), grid_(new QGridLayout(this)), columns_(columns) {
     setObjectName(name);
+    setStyle(GroupBoxStyle::Shared());
     // Rows packed close, so that the groups of the windows' design hold them.
     grid_->setContentsMargins(2, 0, 0, 0);
     grid_->setHorizontalSpacing(0);
@@ -113,6 +117,12 @@ void RadioGroup::UserSelected(int index) {
     ShowSelection();  // a click on the selected item must not clear it
     if (!changed) return;
     Raise(OnClick, this);
+}
+
+void RadioGroup::paintEvent(QPaintEvent* event) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    PaintGroupBox(*this, option, event->region());
 }
 
 }  // namespace tw::forms

@@ -1,0 +1,40 @@
+#pragma once
+// The group boxes' style: the application's own, with the places of a box's
+// caption and frame measured once for as long as the box keeps its size,
+// caption and font. The style lays the caption's text out again each time
+// it places them, three times a paint, and showing a patch repaints the
+// boxes beneath the controls it changes many times over.
+#include <QHash>
+#include <QPair>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
+
+class QGroupBox;
+class QRegion;
+
+namespace tw::forms {
+
+class GroupBoxStyle : public QProxyStyle {
+public:
+    // One for every group box, owned by the application: its base is a
+    // style of the application's kind.
+    static QStyle* Shared();
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
+
+private:
+    using QProxyStyle::QProxyStyle;
+
+    struct Measured {
+        QStyleOptionGroupBox option;
+        QRect rect;
+    };
+    mutable QHash<QPair<const QWidget*, int>, Measured> measured_;
+};
+
+// Paints a group box as QGroupBox does, leaving out its caption where the
+// region to paint does not reach it.
+void PaintGroupBox(QGroupBox& box, QStyleOptionGroupBox& option, const QRegion& region);
+
+}  // namespace tw::forms
