@@ -35,11 +35,11 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !box || !widget) return QProxyStyle::subControlRect(control, option, sub, widget);
     Measured& measured = measured_[qMakePair(widget, static_cast<int>(sub))];
-    if (measured.rect.isNull() || !SamePlaces(measured.option, *box)) {
+    if (!measured.rect || !SamePlaces(measured.option, *box)) {
         measured.option = *box;
         measured.rect = QProxyStyle::subControlRect(control, option, sub, widget);
     }
-    return measured.rect;
+    return *measured.rect;
 }
 
 void PaintGroupBox(QGroupBox& box, QStyleOptionGroupBox& option, const QRegion& region) {

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
+#include <optional>
 
 class QGroupBox;
 class QRegion;
@@ -28,7 +29,7 @@ private:
 
     struct Measured {
         QStyleOptionGroupBox option;
-        QRect rect;
+        std::optional<QRect> rect;
     };
     mutable QHash<QPair<const QWidget*, int>, Measured> measured_;
 };
