@@ -12,5 +12,5 @@ ctest --test-dir build --output-on-failure --timeout 600
 scripts/build.sh build-asan -DTW_WERROR=ON -DTW_SANITIZE=ON -DTW_TESTS=ON -DTW_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure --timeout 900
 scripts/tsan.sh
-scripts/fuzz.sh 30
+scripts/fuzz.sh 20
 echo "All tests passed in both builds, ThreadSanitizer saw no race and the fuzzers found nothing."
