@@ -37,14 +37,12 @@ LiveAudition::LiveAudition(TMainForm& form) : form_(form) {
         Shown(n);
     };
     DeviceLiveAudition->setChecked(SettingValue(kLiveKey, false).toBool());
-    on_ = DeviceLiveAudition->isChecked();
 }
 
 LiveAudition::~LiveAudition() { form_.Editor->OnShowPatch = shownBefore_; }
 
 void LiveAudition::Turned(bool on) {
     SetSettingValue(kLiveKey, on);
-    on_ = on;
     sentSlot_ = -1;
     if (on) {
         MarkDirty();
@@ -55,7 +53,7 @@ void LiveAudition::Turned(bool on) {
 }
 
 void LiveAudition::Changed(const tw::BankChange& change) {
-    if (!on_ || dirty_) return;
+    if (!On() || dirty_) return;
     for (const tw::SlotChange& slot : change.changed)
         if (slot.slot == shown_) {
             MarkDirty();
@@ -65,7 +63,7 @@ void LiveAudition::Changed(const tw::BankChange& change) {
 
 void LiveAudition::Shown(int n) {
     shown_ = n;
-    if (on_ && n != sentSlot_) MarkDirty();
+    if (On() && n != sentSlot_) MarkDirty();
 }
 
 void LiveAudition::MarkDirty() {
@@ -97,7 +95,6 @@ void LiveAudition::SendWhenDue() {
     if (result != 0) {
         // One report, not one for every move to come.
         DeviceLiveAudition->setChecked(false);
-        on_ = false;
         tw::LogLine("Live Audition turned off: the patch could not be sent");
         ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
     }

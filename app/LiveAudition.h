@@ -27,6 +27,7 @@ public:
     tw::forms::MenuItem* DeviceLiveAudition;
 
 private:
+    bool On() const { return DeviceLiveAudition->isChecked(); }
     void Turned(bool on);
     void Changed(const tw::BankChange& change);
     void Shown(int n);
@@ -37,7 +38,6 @@ private:
 
     TMainForm& form_;
     std::function<void(int n)> shownBefore_;  // the editor's other listener
-    bool on_ = false;
     bool dirty_ = false;
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last
