@@ -1,5 +1,6 @@
 #include "midi/RtMidiBackend.h"
 
+#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
@@ -104,8 +105,8 @@ bool Compiled(RtMidi::Api api) {
 }
 
 // The services to list: the ALSA sequencer only where the kernel has one
-// (RtMidi would fail noisily otherwise), JACK always (RtMidi never starts a
-// server, so without one it lists nothing).
+// (RtMidi would fail noisily otherwise), JACK always (no server is started
+// for a listing, so without one it lists nothing).
 std::vector<RtMidi::Api> Services() {
     std::vector<RtMidi::Api> services;
     std::error_code ignored;
@@ -150,6 +151,7 @@ struct RtMidiBackend::Input {
 
 namespace {
 
+// The ports of a service as RtMidi lists them.
 template <class Midi>
 void ListService(RtMidi::Api api, std::vector<RtMidiBackend::Port>& ports) {
     Errors errors;
@@ -162,14 +164,32 @@ void ListService(RtMidi::Api api, std::vector<RtMidiBackend::Port>& ports) {
         for (unsigned i = 0; i < count; ++i) {
             std::string full = midi->getPortName(i);
             if (full.empty() || IsClientPort(full, kClientName)) continue;
-            std::string name = api == RtMidi::UNIX_JACK ? JackDeviceName(full) : full;
-            found.push_back({api, std::move(full), std::move(name)});
+            found.push_back({api, full, full});
         }
     });
-    // Anything RtMidi reported (JACK: "server not running?") leaves the
-    // service out of the lists.
+    // Anything RtMidi reported leaves the service out of the lists.
     const std::lock_guard lock(errors.mutex);
     if (!errors.reported) ports.insert(ports.end(), found.begin(), found.end());
+}
+
+// JACK's MIDI ports that ours of this direction can join, listed with one
+// client, in the order and under the names RtMidi gives them. RtMidi's own
+// listing tries the server twice (as its object is made and as it counts),
+// and each try costs libjack's set-up, milliseconds even with no server.
+void ListJack(Direction direction, std::vector<RtMidiBackend::Port>& ports) {
+    jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    if (!client) return;  // no server: nothing to list
+    const unsigned long joins = direction == Direction::Out ? JackPortIsInput : JackPortIsOutput;
+    if (const char** names = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, joins)) {
+        for (const char** n = names; *n; ++n) {
+            std::string full = *n;
+            if (IsClientPort(full, kClientName)) continue;
+            std::string name = JackDeviceName(full);
+            ports.push_back({RtMidi::UNIX_JACK, std::move(full), std::move(name)});
+        }
+        jack_free(names);
+    }
+    jack_client_close(client);
 }
 
 // Opens ours onto the port of that full name, wherever it stands now.
@@ -209,7 +229,9 @@ int RtMidiBackend::Count(Direction direction) {
     std::vector<Port>& ports = Ports(direction);
     ports.clear();
     for (RtMidi::Api api : Services()) {
-        if (direction == Direction::Out)
+        if (api == RtMidi::UNIX_JACK)
+            ListJack(direction, ports);
+        else if (direction == Direction::Out)
             ListService<RtMidiOut>(api, ports);
         else
             ListService<RtMidiIn>(api, ports);
