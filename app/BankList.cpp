@@ -92,6 +92,9 @@ BankList::BankList(QWidget* parent, BankListModel* model)
     connect(EditBankFind, &QLineEdit::textChanged, &proxy_, &QSortFilterProxyModel::setFilterFixedString);
 
     ListBank->setObjectName("ListBank");
+    // Hidden before the rows come, so that no row's number is measured for it.
+    ListBank->verticalHeader()->hide();
+    ListBank->verticalHeader()->setDefaultSectionSize(ListBank->fontMetrics().height() + 4);
     ListBank->setModel(&proxy_);
     ListBank->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListBank->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -102,8 +105,6 @@ BankList::BankList(QWidget* parent, BankListModel* model)
     ListBank->setContextMenuPolicy(Qt::ActionsContextMenu);
     ListBank->setShowGrid(false);
     ListBank->setWordWrap(false);
-    ListBank->verticalHeader()->hide();
-    ListBank->verticalHeader()->setDefaultSectionSize(ListBank->fontMetrics().height() + 4);
     ListBank->horizontalHeader()->setStretchLastSection(true);
     int width = 0;
     for (int column = 0; column < BankListModel::Columns; ++column) {
