@@ -65,6 +65,9 @@ result($log; "LogOneMoreLine/1000") as $log1
            "+\($more | num(1)) µs"; "≤ +100 µs"; verdict($more <= 100)) end),
   row("Start-up to the main window visible: \($s.a.wall_ms | num(1)) ms, an empty Qt window \($s.b.wall_ms | num(1)) ms";
       "\($s.ratio | num(2))×"; "≤ 1.8×"; verdict($s.ratio <= 1.8)),
+  ($startupPlain[0] as $p
+   | row("Start-up against a window of the editor's controls as plain Qt controls: \($p.b.wall_ms | num(1)) ms (itself \($p.b.wall_ms / $s.b.wall_ms | num(2))× the empty window), \($p.b.peak_kb | mb | num(1)) MB";
+         "\($p.ratio | num(2))×"; "stretch ≤ 1×"; verdict($p.ratio <= 1))),
   row("Start-up peak memory (an empty Qt window: \($s.b.peak_kb | mb | num(1)) MB)"; "\($s.a.peak_kb | mb | num(1)) MB"; "≤ 30 MB";
       verdict(($s.a.peak_kb | mb) <= 30)),
   row("Log: one more line at 1,000 lines \($log1 | ms * 1000 | num(1)) µs, at 100,000 lines \($log2 | ms * 1000 | num(1)) µs";

@@ -10,7 +10,8 @@ dir=$(realpath -m "${1:-$root/build}")
 command -v jq >/dev/null || { echo "bench.sh needs jq (apt-get install jq)" >&2; exit 2; }
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_TESTS=ON -DTW_BENCHMARKS=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target tonewright_bench tonewright_gui_bench \
-    tonewright_process_bench tonewright_startup_harness tonewright_empty_window tonewright_roundtrip_bench \
+    tonewright_process_bench tonewright_startup_harness tonewright_empty_window tonewright_plain_window \
+    tonewright_roundtrip_bench \
     tonewright-bank >/dev/null
 export QT_QPA_PLATFORM=offscreen
 b=$dir/bench
@@ -32,20 +33,23 @@ gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|S
 gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
 # Whole processes: a bank dump converted by the bank tool; start-up against
-# an empty window, turn about.
+# an empty window and against the plain controls' window, turn about.
 head -c 20800 /dev/urandom >"$work/random.tnw"
 "$dir/tools/bank/tonewright-bank" convert "$work/random.tnw" "$work/bank.ssx"
 "$b/tonewright_process_bench" 20 "$dir/tools/bank/tonewright-bank" convert "$work/bank.ssx" "$work/out.tnw" \
     >"$out/banktool.json"
 "$b/tonewright_process_bench" 20 "$b/tonewright_startup_harness" --vs "$b/tonewright_empty_window" \
     >"$out/startup.json"
+"$b/tonewright_process_bench" 20 "$b/tonewright_startup_harness" --vs "$b/tonewright_plain_window" \
+    >"$out/startup-plain.json"
 "$b/tonewright_startup_harness" --phases 2>"$out/startup-phases.txt" || true
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 jq -n -r -f "$root/scripts/bench-table.jq" \
     --slurpfile bank "$out/bank.json" --slurpfile windows "$out/windows.json" --slurpfile log "$out/log.json" \
     --slurpfile roundtrip <(cat "$out/roundtrip.json" 2>/dev/null || echo '{"benchmarks": []}') \
-    --slurpfile banktool "$out/banktool.json" --slurpfile startup "$out/startup.json"
+    --slurpfile banktool "$out/banktool.json" --slurpfile startup "$out/startup.json" \
+    --slurpfile startupPlain "$out/startup-plain.json"
 echo
 echo "Where start-up time goes (from main(); the rest of the start is loading the libraries):"
 grep -E '^ +[0-9.]+ ms +[0-9]+ kB' "$out/startup-phases.txt"
