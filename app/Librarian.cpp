@@ -50,15 +50,12 @@ Librarian::Librarian(TMainForm& form)
     QObject::connect(List->ListBank->selectionModel(), &QItemSelectionModel::selectionChanged, List,
                      [this] { EnableCommands(); });
     form.Bank.Listen([this](const BankChange& change) { Heard(change); });
-    form.Editor->OnShowPatch = [this](int n) { Shown(n); };
+    form.Editor->ListenShown([this](int n) { Shown(n); });
     EnableCommands();
 }
 
 // The list and its commands go with the dock, before the editor they call.
-Librarian::~Librarian() {
-    form_.Editor->OnShowPatch = nullptr;
-    delete List;
-}
+Librarian::~Librarian() { delete List; }
 
 // Cut, copy and paste keys act in the list only: elsewhere the text boxes
 // keep them for their text.

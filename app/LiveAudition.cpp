@@ -31,15 +31,9 @@ LiveAudition::LiveAudition(TMainForm& form) : form_(form) {
     timer_.setTimerType(Qt::PreciseTimer);  // never before the wire is free
     QObject::connect(&timer_, &QTimer::timeout, [this] { SendWhenDue(); });
     form.Bank.Listen([this](const tw::BankChange& change) { Changed(change); });
-    shownBefore_ = form.Editor->OnShowPatch;
-    form.Editor->OnShowPatch = [this](int n) {
-        if (shownBefore_) shownBefore_(n);
-        Shown(n);
-    };
+    form.Editor->ListenShown([this](int n) { Shown(n); });
     DeviceLiveAudition->setChecked(SettingValue(kLiveKey, false).toBool());
 }
-
-LiveAudition::~LiveAudition() { form_.Editor->OnShowPatch = shownBefore_; }
 
 void LiveAudition::Turned(bool on) {
     SetSettingValue(kLiveKey, on);

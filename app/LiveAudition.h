@@ -8,7 +8,6 @@
 // the wire carries, and always the last one. While a transfer runs, the
 // send waits for its end.
 #include <QTimer>
-#include <functional>
 
 #include "app/Transfer.h"
 #include "forms/Menu.h"
@@ -20,7 +19,6 @@ class LiveAudition {
 public:
     // Adds DeviceLiveAudition to the form's Device menu, as last remembered.
     explicit LiveAudition(TMainForm& form);
-    ~LiveAudition();
     LiveAudition(const LiveAudition&) = delete;
     LiveAudition& operator=(const LiveAudition&) = delete;
 
@@ -37,7 +35,6 @@ private:
     void SendWhenDue();
 
     TMainForm& form_;
-    std::function<void(int n)> shownBefore_;  // the editor's other listener
     bool dirty_ = false;
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last

@@ -57,7 +57,7 @@ void QuadEditor::ShowPatch(int n) {
     ShowModSection(n);
     ShowPreampSection(n);
     ShowResonatorSection(n);
-    if (OnShowPatch) OnShowPatch(n);
+    for (const auto& listener : shownListeners_) listener(n);
 }
 
 void QuadEditor::ShowNoPatchName() {

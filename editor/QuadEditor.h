@@ -53,8 +53,9 @@ public:
     void ShowTap(int n);
     // The name box's text before any patch is shown.
     void ShowNoPatchName();
-    // Raised at the end of ShowPatch(n), whoever asked for it.
-    std::function<void(int n)> OnShowPatch;
+    // Listeners hear at the end of ShowPatch(n), whoever asked for it, in
+    // the order they were added; they stay for the editor's life.
+    void ListenShown(std::function<void(int n)> listener) { shownListeners_.push_back(std::move(listener)); }
 
     // Shows record as patch n in place of the bank's record, storing nothing:
     // the editing controls are disabled and no edit is taken until
@@ -155,6 +156,7 @@ private:
         PatchRecord record;
     };
     std::optional<Instead> instead_;
+    std::vector<std::function<void(int n)>> shownListeners_;
 
 public:
     // The controls with rules of their own, which the code names.
