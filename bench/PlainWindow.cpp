@@ -3,7 +3,9 @@
 // controls where the tables put them (every container and radio group a
 // group box, every bar a slider with its value box and label, every radio
 // item and check box), shown, the process ending at the first turn of the
-// message loop, as the start-up harness.
+// message loop, as the start-up harness. Every section is shown, also those
+// that share a place and that the editor hides for a configuration: the
+// floor makes and draws at least what the editor makes.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
