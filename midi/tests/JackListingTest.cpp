@@ -45,6 +45,7 @@ TEST(JackListing, ListsThePeerBothWaysAndNeverOurOwnPorts) {
 
     ListDevices();
     ASSERT_EQ(MidiOpen("tonewright-sim"), 0) << MidiOpenFailure();
+    // Our client's ports are "Tonewright…"; the simulator's name is lower case.
     EXPECT_THAT(Outputs(), Each(Not(HasSubstr("Tonewright"))));
     EXPECT_THAT(Inputs(), Each(Not(HasSubstr("Tonewright"))));
     EXPECT_THAT(Outputs(), Contains("tonewright-sim"));
