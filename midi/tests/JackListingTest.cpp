@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "midi/Midi.h"
-#include "midi/MidiDevices.h"
 #include "testing/JackServer.h"
 #include "testing/SimProcess.h"
 
@@ -19,20 +18,6 @@ using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::vector<std::string> Listed(int (*count)(), int (*name)(int, std::string&)) {
-    std::vector<std::string> names;
-    const int n = count();
-    for (int i = 0; i < n; ++i) {
-        std::string one;
-        EXPECT_EQ(name(i, one), 0);
-        names.push_back(one);
-    }
-    return names;
-}
-
-std::vector<std::string> Outputs() { return Listed(&midi::OutGetNumDevs, &midi::OutGetDevName); }
-std::vector<std::string> Inputs() { return Listed(&midi::InGetNumDevs, &midi::InGetDevName); }
-
 TEST(JackListing, ListsThePeerBothWaysAndNeverOurOwnPorts) {
     testing::JackServer server;
     ASSERT_TRUE(server.Ready()) << server.Error();
@@ -40,15 +25,16 @@ TEST(JackListing, ListsThePeerBothWaysAndNeverOurOwnPorts) {
     ASSERT_TRUE(sim.Ready()) << sim.Error();
     MidiInit();
 
-    EXPECT_THAT(Outputs(), Contains("tonewright-sim"));
-    EXPECT_THAT(Inputs(), Contains("tonewright-sim"));
-
     ListDevices();
+    EXPECT_THAT(MidiOutNames(), Contains("tonewright-sim"));
+    EXPECT_THAT(MidiInNames(), Contains("tonewright-sim"));
+
     ASSERT_EQ(MidiOpen("tonewright-sim"), 0) << MidiOpenFailure();
+    ListDevices();
     // Our client's ports are "Tonewright…"; the simulator's name is lower case.
-    EXPECT_THAT(Outputs(), Each(Not(HasSubstr("Tonewright"))));
-    EXPECT_THAT(Inputs(), Each(Not(HasSubstr("Tonewright"))));
-    EXPECT_THAT(Outputs(), Contains("tonewright-sim"));
+    EXPECT_THAT(MidiOutNames(), Each(Not(HasSubstr("Tonewright"))));
+    EXPECT_THAT(MidiInNames(), Each(Not(HasSubstr("Tonewright"))));
+    EXPECT_THAT(MidiOutNames(), Contains("tonewright-sim"));
     MidiClose();
     MidiInit();
 }
