@@ -25,7 +25,9 @@ FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
     LogLine("Loaded QuadGT");
     for (int n = 0; n < kBankSize; ++n) {
         const std::uint8_t* image = images + n * kPatchImageSize;
-        WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+        // Each image's dump would replace the one before: the last is the
+        // file 100 writes would leave.
+        if (n == kBankSize - 1) WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
         DecodePatchImage(bank, static_cast<std::uint8_t>(n), image);
     }
     return result;

@@ -12,13 +12,14 @@ namespace tw {
 
 namespace {
 
-// Unpacks the packed image at data into bank slot program.
+// Unpacks the packed image at data into bank slot program, leaving its bytes
+// in the hex dumps when dump is set.
 void StoreProgram(PatchBankData& bank, std::uint8_t program, const std::uint8_t* data,
-                  std::size_t dataCount) {
+                  std::size_t dataCount, bool dump = true) {
     std::uint8_t image[kPatchImageSize] = {};
-    WriteHexDump("patch_in_sysex.txt", data, dataCount);
+    if (dump) WriteHexDump("patch_in_sysex.txt", data, dataCount);
     DecodeFromSysEx(data, dataCount, image, kPatchImageSize);
-    WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+    if (dump) WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
     DecodePatchImage(bank, program, image);
 }
 
@@ -62,8 +63,11 @@ StoredDump ProcessSysEx(PatchBankData& bank, const std::uint8_t* message, std::s
     if (program > PROG_EDIT_BUFFER) {
         LogLine("RX: Sysex bank, bytes: " + std::to_string(d));
         if (d < kBankSize * kPackedImageSize) return LogTooShort("Sysex bank", count);
+        // Each program's dumps would replace the one before: only the last
+        // program's are written, which leaves the files as 100 writes would
+        // at a hundredth of the cost.
         for (std::uint8_t i = 0; i < kBankSize; ++i)
-            StoreProgram(bank, i, data + i * kPackedImageSize, kPackedImageSize);
+            StoreProgram(bank, i, data + i * kPackedImageSize, kPackedImageSize, i == kBankSize - 1);
         return {StoredDump::Kind::Bank, -1};
     }
     LogLine("Data Dump Program: " + std::to_string(program) + "   Bytes: " + std::to_string(d));
