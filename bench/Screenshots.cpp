@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "app/Debug.h"
 #include "app/Main.h"
 #include "bench/ProgramWindows.h"
 
@@ -23,6 +24,8 @@ bool WriteScreenshots(const char* dir) {
         const QString name = QStringLiteral("config-%1-").arg(c);
         written &= MainForm->screen()->grabWindow(MainForm->winId()).save(out.filePath(name + "shown.png"));
         written &= MainForm->grab().save(out.filePath(name + "drawn.png"));
+        written &= FormDebug->screen()->grabWindow(FormDebug->winId()).save(out.filePath(name + "log-shown.png"));
+        written &= FormDebug->grab().save(out.filePath(name + "log-drawn.png"));
     }
     return written;
 }

@@ -1,5 +1,6 @@
 #include "forms/Memo.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -11,9 +12,33 @@ Memo::Memo(QWidget* parent, const char* name) : QPlainTextEdit(parent) {
 }
 
 void Memo::AddLine(const QString& line, int dropFirst) {
-    if (dropFirst > 0) setMaximumBlockCount(blockCount() + 1 + static_cast<int>(line.count(QLatin1Char('\n'))) - dropFirst);
-    appendPlainText(line);
-    setMaximumBlockCount(0);  // no bound of its own
+    if (dropFirst > 0 || !isVisible()) {
+        if (dropFirst > 0) setMaximumBlockCount(blockCount() + 1 + static_cast<int>(line.count(QLatin1Char('\n'))) - dropFirst);
+        appendPlainText(line);
+        setMaximumBlockCount(0);  // no bound of its own
+        return;
+    }
+    if (!followPosted_ && FollowsLastLine()) {
+        followPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                followPosted_ = false;
+                verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+            },
+            Qt::QueuedConnection);
+    }
+    // One edit, so that the view redraws the new line alone.
+    QTextCursor end(document());
+    end.beginEditBlock();
+    end.movePosition(QTextCursor::End);
+    if (!document()->isEmpty()) end.insertBlock();
+    end.insertText(line);
+    end.endEditBlock();
+}
+
+bool Memo::FollowsLastLine() const {
+    return blockBoundingGeometry(document()->lastBlock()).bottom() + contentOffset().y() <= viewport()->rect().bottom();
 }
 
 void Memo::RemoveFirstLines(int count) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -151,6 +152,25 @@ TEST_F(ShellControlsTest, MemoHoldsTheAppendedLinesInOrder) {
     memo->AddLine("");
     memo->AddLine("TX : [0xF0] ");
     EXPECT_EQ(memo->Lines(), (QStringList{"Create", "", "TX : [0xF0] "}));
+}
+
+// A box in sight shows its latest lines as they come, whether the box is at
+// its bound or not, and keeps the lines in order.
+TEST_F(ShellControlsTest, MemoInSightFollowsItsLastLine) {
+    auto* memo = new Memo(form->Client(), "MemoLog");
+    memo->setGeometry(0, 0, 200, 100);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QScrollBar* bar = memo->verticalScrollBar();
+    for (int turn = 0; turn < 3; ++turn) {
+        for (int i = 0; i < 20; ++i) memo->AddLine(QString::number(20 * turn + i), turn == 2 ? 1 : 0);
+        QCoreApplication::processEvents();
+        EXPECT_GT(bar->maximum(), 0) << turn;
+        EXPECT_EQ(bar->value(), bar->maximum()) << turn;
+        EXPECT_EQ(memo->Lines().last(), QString::number(20 * turn + 19)) << turn;
+    }
+    EXPECT_EQ(memo->Lines().size(), 40);  // the last 20 each dropped the first line
+    EXPECT_EQ(memo->Lines().first(), "20");
 }
 
 TEST_F(ShellControlsTest, MenuItemClickRaisesOnlyWhileEnabled) {
