@@ -68,9 +68,10 @@ void UnpackAndDecodeBank(benchmark::State& state) {
     for (auto _ : state) {
         for (int n = 0; n < kBankSize; ++n) {
             const std::uint8_t* packed = message.data() + n * kPackedImageSize;
-            WriteHexDump("patch_in_sysex.txt", packed, kPackedImageSize);  // as receiving leaves them
+            const bool last = n == kBankSize - 1;  // receiving dumps the last program only
+            if (last) WriteHexDump("patch_in_sysex.txt", packed, kPackedImageSize);
             DecodeFromSysEx(packed, kPackedImageSize, image, kPatchImageSize);
-            WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
+            if (last) WriteHexDump("patch_inquadgt.txt", image, kPatchImageSize);
             DecodePatchImage(bank, static_cast<std::uint8_t>(n), image);
         }
         benchmark::DoNotOptimize(&bank);

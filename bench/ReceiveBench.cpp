@@ -1,8 +1,8 @@
 // A received bank as the window thread handles it: the receive timer's tick
 // takes the 14,708-byte bank dump from the queue, processes it into a copy of
 // the bank, stores that as one change, writes its log lines in the log window
-// and shows patch 0 on the main window, with the 200 dump files written (as
-// the program runs) and without them.
+// and shows patch 0 on the main window, with the dump files written (as the
+// program runs) and without them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -14,7 +14,7 @@ std::filesystem::path g_folder;  // empty: no dumps
 
 // Writes the dump into an open file from its start; false when a write fails.
 bool WriteDigits(std::FILE* f, const std::uint8_t* bytes, std::size_t count) {
-    // One formatted buffer and one write: a bank decode dumps 200 times.
+    // One formatted buffer and one write: sending a bank dumps 200 times.
     static const char digits[] = "0123456789ABCDEF";
     char buf[3 * 512];
     std::size_t used = 0;
@@ -53,7 +53,7 @@ void WriteHexDump(const char* name, const std::uint8_t* bytes, std::size_t count
     // An existing file is overwritten in place and then cut to length rather
     // than truncated to zero on opening: ext4 forces the data of a file that
     // was emptied and rewritten to disk at close, which made a bank decode
-    // (200 dumps) take tens of milliseconds instead of a few.
+    // (then 200 dumps) take tens of milliseconds instead of a few.
     if (std::FILE* f = std::fopen(fileName, "r+")) {
         std::error_code cut;
         if (WriteDigits(f, bytes, count)) std::filesystem::resize_file(fileName, 3 * count, cut);

@@ -48,9 +48,9 @@ result($log; "LogOneMoreLine/1000") as $log1
 | ($log2.real_time / $log1.real_time) as $logRatio
 | "| Figure | Measured | Goal | |",
   "|---|---|---|---|",
-  timed("Bank dump received: ProcessSysEx with the windows, 200 dump files"; $windows; "ReceiveBankDump/dumps:1"; 47),
+  timed("Bank dump received: ProcessSysEx with the windows, with its dump files"; $windows; "ReceiveBankDump/dumps:1"; 47),
   timed("Bank dump received: ProcessSysEx with the windows, no dump files"; $windows; "ReceiveBankDump/dumps:0"; 1),
-  timed("ProcessSysEx of the bank dump alone (no window), 200 dump files"; $bank; "ProcessBankDump/dumps:1"; 47),
+  timed("ProcessSysEx of the bank dump alone (no window), with its dump files"; $bank; "ProcessBankDump/dumps:1"; 47),
   timed("ProcessSysEx of the bank dump alone (no window), no dump files"; $bank; "ProcessBankDump/dumps:0"; 1),
   row("Bank tool: tonewright-bank convert bank.ssx bank.tnw (whole process)"; "\($banktool[0].a.wall_ms | num(1)) ms"; "≤ 47 ms";
       verdict($banktool[0].a.wall_ms <= 47)),
