@@ -14,7 +14,7 @@ public:
     // step, the box's own way of keeping a bounded number of lines. A box in
     // sight follows its last line as QPlainTextEdit's own append does, but
     // scrolls once at the end of the turn of the message loop rather than
-    // once a line: a patch shown logs a few dozen lines.
+    // once a line: a patch shown or a bank received logs many lines at once.
     void AddLine(const QString& line, int dropFirst = 0);
     void RemoveFirstLines(int count);
     // Replaces every line.
