@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "common/Log.h"
 #include "midi/MidiCodes.h"
@@ -172,23 +173,30 @@ void ListService(RtMidi::Api api, std::vector<RtMidiBackend::Port>& ports) {
     if (!errors.reported) ports.insert(ports.end(), found.begin(), found.end());
 }
 
-// JACK's MIDI ports that ours of this direction can join, listed with one
-// client, in the order and under the names RtMidi gives them. RtMidi's own
-// listing tries the server twice (as its object is made and as it counts),
-// and each try costs libjack's set-up, milliseconds even with no server.
-void ListJack(Direction direction, std::vector<RtMidiBackend::Port>& ports) {
+// JACK's MIDI ports that ours can join in one direction (joins: the
+// flag of the ports on the other end), in the order and under the names
+// RtMidi gives them.
+void AddJackPorts(jack_client_t* client, unsigned long joins, std::vector<RtMidiBackend::Port>& ports) {
+    const char** names = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, joins);
+    if (!names) return;
+    for (const char** n = names; *n; ++n) {
+        std::string full = *n;
+        if (IsClientPort(full, kClientName)) continue;
+        std::string name = JackDeviceName(full);
+        ports.push_back({RtMidi::UNIX_JACK, std::move(full), std::move(name)});
+    }
+    jack_free(names);
+}
+
+// JACK's ports of both directions, listed with one client. RtMidi's own
+// listing tries the server twice a direction (as its object is made and as
+// it counts), and each try costs libjack's set-up, milliseconds even with
+// no server.
+void ListJack(std::vector<RtMidiBackend::Port>& outs, std::vector<RtMidiBackend::Port>& ins) {
     jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
     if (!client) return;  // no server: nothing to list
-    const unsigned long joins = direction == Direction::Out ? JackPortIsInput : JackPortIsOutput;
-    if (const char** names = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, joins)) {
-        for (const char** n = names; *n; ++n) {
-            std::string full = *n;
-            if (IsClientPort(full, kClientName)) continue;
-            std::string name = JackDeviceName(full);
-            ports.push_back({RtMidi::UNIX_JACK, std::move(full), std::move(name)});
-        }
-        jack_free(names);
-    }
+    AddJackPorts(client, JackPortIsInput, outs);
+    AddJackPorts(client, JackPortIsOutput, ins);
     jack_client_close(client);
 }
 
@@ -228,10 +236,20 @@ std::vector<RtMidiBackend::Port>& RtMidiBackend::Ports(Direction direction) {
 int RtMidiBackend::Count(Direction direction) {
     std::vector<Port>& ports = Ports(direction);
     ports.clear();
+    const bool jackInsListed = std::exchange(jackInsListed_, false);
     for (RtMidi::Api api : Services()) {
-        if (api == RtMidi::UNIX_JACK)
-            ListJack(direction, ports);
-        else if (direction == Direction::Out)
+        if (api == RtMidi::UNIX_JACK) {
+            if (direction == Direction::Out) {
+                jackIns_.clear();
+                ListJack(ports, jackIns_);
+                jackInsListed_ = true;
+            } else if (jackInsListed) {
+                ports.insert(ports.end(), jackIns_.begin(), jackIns_.end());
+            } else {
+                std::vector<Port> outs;
+                ListJack(outs, ports);
+            }
+        } else if (direction == Direction::Out)
             ListService<RtMidiOut>(api, ports);
         else
             ListService<RtMidiIn>(api, ports);

@@ -17,6 +17,9 @@ public:
     RtMidiBackend();
     ~RtMidiBackend() override;
 
+    // Counting the inputs right after the outputs takes JACK's inputs from
+    // the outputs' listing: the device list counts the two one after the
+    // other, and each look at JACK costs milliseconds, server or none.
     int Count(Direction direction) override;
     int Name(Direction direction, int port, std::string& name) override;
     int OpenOut(int port) override;
@@ -36,6 +39,8 @@ private:
 
     std::vector<Port> outPorts_;
     std::vector<Port> inPorts_;
+    std::vector<Port> jackIns_;   // JACK's inputs, listed with the outputs
+    bool jackInsListed_ = false;  // for the count of inputs that comes next
     std::unique_ptr<Output> out_;
     std::unique_ptr<Input> in_;
 };
