@@ -8,6 +8,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -236,15 +237,13 @@ std::vector<RtMidiBackend::Port>& RtMidiBackend::Ports(Direction direction) {
 int RtMidiBackend::Count(Direction direction) {
     std::vector<Port>& ports = Ports(direction);
     ports.clear();
-    const bool jackInsListed = std::exchange(jackInsListed_, false);
+    std::optional<std::vector<Port>> jackIns = std::exchange(jackInsAhead_, std::nullopt);
     for (RtMidi::Api api : Services()) {
         if (api == RtMidi::UNIX_JACK) {
             if (direction == Direction::Out) {
-                jackIns_.clear();
-                ListJack(ports, jackIns_);
-                jackInsListed_ = true;
-            } else if (jackInsListed) {
-                ports.insert(ports.end(), jackIns_.begin(), jackIns_.end());
+                ListJack(ports, jackInsAhead_.emplace());
+            } else if (jackIns) {
+                ports.insert(ports.end(), jackIns->begin(), jackIns->end());
             } else {
                 std::vector<Port> outs;
                 ListJack(outs, ports);

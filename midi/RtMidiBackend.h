@@ -5,6 +5,7 @@
 // lines here; none leaves this file.
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ private:
 
     std::vector<Port> outPorts_;
     std::vector<Port> inPorts_;
-    std::vector<Port> jackIns_;   // JACK's inputs, listed with the outputs
-    bool jackInsListed_ = false;  // for the count of inputs that comes next
+    // JACK's inputs, listed with the outputs, for the count of inputs that
+    // comes next.
+    std::optional<std::vector<Port>> jackInsAhead_;
     std::unique_ptr<Output> out_;
     std::unique_ptr<Input> in_;
 };
