@@ -10,8 +10,8 @@
 #include <chrono>
 #include <vector>
 
-#include "app/DevicePlay.h"
-#include "app/Main.h"
+#include "app/device/DevicePlay.h"
+#include "app/main/Main.h"
 #include "bench/BenchBank.h"
 #include "bench/ProgramWindows.h"
 #include "editor/BarCatalogue.h"

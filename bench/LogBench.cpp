@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "app/Debug.h"
-#include "app/LogLines.h"
+#include "app/windows/Debug.h"
+#include "app/windows/LogLines.h"
 #include "bench/Resident.h"
 #include "common/Log.h"
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "bench/ProgramWindows.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "app/Debug.h"
-#include "app/Device.h"
-#include "app/Main.h"
-#include "app/Program.h"
+#include "app/windows/Debug.h"
+#include "app/device/Device.h"
+#include "app/main/Main.h"
+#include "app/main/Program.h"
 #include "bench/BenchBank.h"
 
 namespace tw::bench {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "bench/BenchBank.h"
 #include "bench/ProgramWindows.h"
 #include "common/HexDump.h"

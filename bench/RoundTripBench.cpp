@@ -20,7 +20,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "bench/ProgramWindows.h"
 #include "bench/WorkDir.h"
 #include "forms/Application.h"

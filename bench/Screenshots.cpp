@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/Debug.h"
-#include "app/Main.h"
+#include "app/windows/Debug.h"
+#include "app/main/Main.h"
 #include "bench/ProgramWindows.h"
 
 namespace tw::bench {

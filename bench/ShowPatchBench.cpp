@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "bench/BenchBank.h"
 #include "bench/ProgramWindows.h"
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Debug.h"
-#include "app/Main.h"
-#include "app/Program.h"
+#include "app/windows/Debug.h"
+#include "app/main/Main.h"
+#include "app/main/Program.h"
 #include "bench/ProgramWindows.h"
 #include "bench/Resident.h"
 #include "forms/Application.h"

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/Debug.h"
-#include "app/Device.h"
-#include "app/Main.h"
+#include "app/windows/Debug.h"
+#include "app/device/Device.h"
+#include "app/main/Main.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "editor/tests/UserActions.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/Error.h"
+#include "app/windows/Error.h"
 #include "e2e/EndToEnd.h"
 
 namespace {

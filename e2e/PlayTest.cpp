@@ -4,8 +4,8 @@
 #include <QInputDialog>
 #include <algorithm>
 
-#include "app/DevicePlay.h"
-#include "app/Transfer.h"
+#include "app/device/DevicePlay.h"
+#include "app/device/Transfer.h"
 #include "e2e/EndToEnd.h"
 #include "sysex/ProcessSysEx.h"
 

@@ -5,10 +5,10 @@
 #include <QStatusBar>
 #include <cstring>
 
-#include "app/DeviceTransfers.h"
-#include "app/Error.h"
-#include "app/Settings.h"
-#include "app/Transfer.h"
+#include "app/device/DeviceTransfers.h"
+#include "app/windows/Error.h"
+#include "app/settings/Settings.h"
+#include "app/device/Transfer.h"
 #include "common/Log.h"
 #include "e2e/EndToEnd.h"
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Device.h"
-#include "app/Main.h"
-#include "app/Program.h"
+#include "app/device/Device.h"
+#include "app/main/Main.h"
+#include "app/main/Program.h"
 #include "testing/ModalDriver.h"
 #include "testing/QtApp.h"
 

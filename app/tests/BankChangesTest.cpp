@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Debug.h"
-#include "app/Main.h"
+#include "app/windows/Debug.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "app/tests/MainBank.h"
 #include "editor/tests/UserActions.h"

@@ -22,8 +22,8 @@
 #include <string>
 #include <thread>
 
-#include "app/Error.h"
-#include "app/Main.h"
+#include "app/windows/Error.h"
+#include "app/main/Main.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "files/tests/BankImages.h"

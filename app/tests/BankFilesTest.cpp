@@ -13,9 +13,9 @@
 #include <memory>
 #include <sys/wait.h>
 
-#include "app/Debug.h"
-#include "app/Error.h"
-#include "app/Main.h"
+#include "app/windows/Debug.h"
+#include "app/windows/Error.h"
+#include "app/main/Main.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "editor/tests/UserActions.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Debug.h"
+#include "app/windows/Debug.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "common/Display.h"
 #include "forms/Application.h"

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/About.h"
-#include "app/Error.h"
+#include "app/windows/About.h"
+#include "app/windows/Error.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "forms/Application.h"
 

@@ -1,5 +1,5 @@
 // The editor on the main window, as Startup leaves it.
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 
 using EditorStartupTest = AppFixture;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
 #include "forms/Application.h"

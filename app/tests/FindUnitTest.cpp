@@ -1,6 +1,6 @@
 // Device > Find Unit when no device answers: it says so, suggests the cable
 // and the unit's MIDI settings, and the device open before is open again.
-#include "app/DevicePlay.h"
+#include "app/device/DevicePlay.h"
 #include "app/tests/MidiWindowsFixture.h"
 
 using FindUnitTest = MidiWindowsFixture;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
-#include "app/PatchClipboard.h"
-#include "app/PatchMoves.h"
+#include "app/main/Main.h"
+#include "app/librarian/PatchClipboard.h"
+#include "app/librarian/PatchMoves.h"
 #include "app/tests/AppFixture.h"
 #include "editor/tests/UserActions.h"
 #include "midi/Midi.h"

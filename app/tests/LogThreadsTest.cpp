@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "app/Debug.h"
+#include "app/windows/Debug.h"
 #include "app/tests/AppFixture.h"
 #include "common/Log.h"
 

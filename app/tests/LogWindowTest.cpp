@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Debug.h"
-#include "app/Main.h"
+#include "app/windows/Debug.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "common/Log.h"
 #include "testing/ModalDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's bank as a test sets it up and reads it back.
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "testing/BankBackdoor.h"
 
 inline tw::PatchBankData& Records() { return tw::BankBackdoor::Records(MainForm->Bank); }

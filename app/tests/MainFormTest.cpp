@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "app/About.h"
-#include "app/Icon.h"
-#include "app/Main.h"
+#include "app/windows/About.h"
+#include "app/windows/Icon.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "forms/Application.h"
 #include "forms/Screen.h"

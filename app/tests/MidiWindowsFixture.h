@@ -7,10 +7,10 @@
 #include <QString>
 #include <functional>
 
-#include "app/Device.h"
-#include "app/DeviceTransfers.h"
-#include "app/Error.h"
-#include "app/Main.h"
+#include "app/device/Device.h"
+#include "app/device/DeviceTransfers.h"
+#include "app/windows/Error.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "forms/Menu.h"
 #include "midi/Midi.h"

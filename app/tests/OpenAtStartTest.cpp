@@ -1,8 +1,8 @@
 // Device > Open at Start: the pair opened last opened at start without the
 // device dialog, when the item is checked and the pair is listed.
-#include "app/DevicePlay.h"
-#include "app/Program.h"
-#include "app/Settings.h"
+#include "app/device/DevicePlay.h"
+#include "app/main/Program.h"
+#include "app/settings/Settings.h"
 #include "app/tests/MidiWindowsFixture.h"
 
 namespace {

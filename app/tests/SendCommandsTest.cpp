@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Debug.h"
+#include "app/windows/Debug.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "forms/Buttons.h"
 

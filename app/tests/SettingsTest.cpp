@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Debug.h"
-#include "app/Main.h"
-#include "app/Settings.h"
+#include "app/windows/Debug.h"
+#include "app/main/Main.h"
+#include "app/settings/Settings.h"
 #include "app/tests/AppFixture.h"
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Debug.h"
-#include "app/Settings.h"
+#include "app/windows/Debug.h"
+#include "app/settings/Settings.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "sysex/Messages.h"

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/About.h"
-#include "app/Debug.h"
-#include "app/Error.h"
-#include "app/Main.h"
+#include "app/windows/About.h"
+#include "app/windows/Debug.h"
+#include "app/windows/Error.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "common/Log.h"
 #include "forms/Screen.h"

@@ -1,0 +1,25 @@
+#pragma once
+// Playing the unit while editing: Device > Find Unit, Live Audition and
+// Open at Start.
+#include <memory>
+
+#include "app/device/FindUnit.h"
+#include "app/device/LiveAudition.h"
+#include "forms/Menu.h"
+
+class TMainForm;
+
+class DevicePlay {
+public:
+    // Adds the three items to the form's Device menu.
+    explicit DevicePlay(TMainForm& form);
+
+    std::unique_ptr<FindUnit> Find;
+    std::unique_ptr<LiveAudition> Live;
+    tw::forms::MenuItem* DeviceOpenAtStart;
+
+    // At start: while Open at Start is checked and the pair opened last is
+    // listed, opens it without asking. False when the device dialog is to
+    // ask instead.
+    bool OpenAtStart();
+};

@@ -1,0 +1,159 @@
+#include "app/device/DeviceTransfers.h"
+
+#include <QMessageBox>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main/Main.h"
+#include "app/settings/Settings.h"
+#include "common/Log.h"
+#include "midi/SysExOut.h"
+#include "sysex/Messages.h"
+#include "sysex/ProcessSysEx.h"
+#include "sysex/ReadBack.h"
+#include "sysex/SysEx.h"
+
+using tw::TransferPlan;
+using tw::TransferStep;
+using tw::forms::Button;
+
+namespace {
+
+const QString kVerifyKey = QStringLiteral("Device/VerifyWrites");
+// What the unit is given to store a dump before the next message starts.
+const QString kGapKey = QStringLiteral("Device/WriteGapMs");
+constexpr int kDefaultGapMs = 100;
+
+using Written = std::shared_ptr<const tw::PatchBankData>;
+
+std::string N(int n) { return std::to_string(n); }
+
+TransferStep Request(std::uint8_t program, const char* what) {
+    return {tw::DataRequestMessage(program).size(), [program] { return tw::SendDataRequest(program); }, what};
+}
+
+TransferStep Dump(const Written& written, std::uint8_t program, std::string what) {
+    return {tw::kProgramDumpSize, [written, program] { return tw::SendPatch((*written)[program], program); },
+            std::move(what)};
+}
+
+// "0-3, 7, 47": the programs, runs of neighbours as one range.
+std::string Ranges(const std::vector<int>& programs) {
+    std::string text;
+    for (std::size_t i = 0; i < programs.size();) {
+        std::size_t j = i;
+        while (j + 1 < programs.size() && programs[j + 1] == programs[j] + 1) ++j;
+        text += (text.empty() ? "" : ", ") + N(programs[i]) + (j > i ? "-" + N(programs[j]) : "");
+        i = j + 1;
+    }
+    return text;
+}
+
+// The error for the programs read back other than written, each logged; ""
+// when there are none.
+std::string Differences(const std::string& name, const std::vector<int>& differ) {
+    for (int n : differ)
+        tw::LogLine("***ERROR: " + name + ": program " + N(n) + " as read back differs from what was written");
+    if (differ.empty()) return {};
+    if (differ.size() == 1)
+        return name + ": program " + N(differ[0]) + " as read back from the unit differs from what was written";
+    return name + ": " + N(static_cast<int>(differ.size())) +
+           " programs as read back from the unit differ from what was written: " + Ranges(differ);
+}
+
+bool UserWantsBankWrite(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bank Write"),
+                    QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
+                                   "This replaces every program in the unit."),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+}  // namespace
+
+DeviceTransfers::DeviceTransfers(TMainForm& form) : form_(form), status_(form, transfer_) {
+    form.Device->addSeparator();
+    DeviceVerifyWrites = form.Device->AddItem("DeviceVerifyWrites", "&Verify Writes");
+    DeviceVerifyWrites->setCheckable(true);
+    DeviceVerifyWrites->setChecked(SettingValue(kVerifyKey, true).toBool());
+    DeviceVerifyWrites->OnClick = [this](QObject*) { SetSettingValue(kVerifyKey, DeviceVerifyWrites->isChecked()); };
+    FormTransfer = std::make_unique<TFormTransfer>();
+    FormTransfer->OnStop = [this] { Stop(); };
+    transfer_.Listen([this] {
+        EnableCommands();
+        status_.Refresh();
+    });
+}
+
+DeviceTransfers::~DeviceTransfers() = default;
+
+void DeviceTransfers::EnableCommands() {
+    const bool enabled = form_.Close->Enabled() && !transfer_.Running();
+    for (Button* button : {form_.QuadPatchRead, form_.QuadPatchWrite, form_.QuadBankRead, form_.QuadBankWrite})
+        button->setEnabled(enabled);
+}
+
+void DeviceTransfers::PatchRead(std::uint8_t program) {
+    TransferPlan plan{.name = "Patch Read " + N(program),
+                      .steps = {Request(program, "sending SYSEX to Midi output device")},
+                      .answer = program,
+                      .asked = "the request for program " + N(program)};
+    transfer_.Start(std::move(plan));
+}
+
+void DeviceTransfers::BankRead() {
+    // Only the low 8 bits of the code count.
+    TransferStep request{tw::DataRequestMessage(tw::PROG_ALL).size(),
+                         [] { return tw::SendDataRequest(tw::PROG_ALL) & 0xFF; },
+                         "sending SYSEX data request to Midi output device"};
+    TransferPlan plan{.name = "Bank Read",
+                      .steps = {std::move(request)},
+                      .answer = tw::PROG_ALL,
+                      .asked = "the request for the bank"};
+    transfer_.Start(std::move(plan));
+}
+
+TransferPlan DeviceTransfers::WritePlan(TransferPlan plan, const Written& written, std::uint8_t readBack,
+                                      const std::string& asked) const {
+    plan.gap = std::chrono::milliseconds(std::max(0, SettingValue(kGapKey, kDefaultGapMs).toInt()));
+    if (!DeviceVerifyWrites->isChecked()) return plan;
+    plan.steps.push_back(Request(readBack, "sending SYSEX data request to Midi output device"));
+    plan.answer = readBack;
+    plan.asked = asked;
+    plan.check = [written, readBack, name = plan.name](const std::uint8_t* bytes, std::size_t count) {
+        return Differences(name, tw::DifferingPrograms(*written, readBack, bytes, count));
+    };
+    return plan;
+}
+
+void DeviceTransfers::PatchWrite(std::uint8_t program) {
+    const auto written = std::make_shared<const tw::PatchBankData>(form_.Bank.Bank());
+    TransferPlan plan{.name = "Patch Write " + N(program),
+                      .steps = {Dump(written, program, "sending SYSEX program dump to Midi output device")}};
+    transfer_.Start(WritePlan(std::move(plan), written, program, "the read-back of program " + N(program)));
+}
+
+void DeviceTransfers::BankWrite() {
+    if (!UserWantsBankWrite(&form_)) {
+        tw::LogLine("Bank Write cancelled: nothing sent");
+        return;
+    }
+    const auto written = std::make_shared<const tw::PatchBankData>(form_.Bank.Bank());
+    TransferPlan plan{.name = "Bank Write"};
+    for (int n = 0; n < tw::kBankSize; ++n)
+        plan.steps.push_back(Dump(written, static_cast<std::uint8_t>(n),
+                                  "Bank Write stopped at program " + N(n) +
+                                      ": sending SYSEX program dump to Midi output device"));
+    plan.sending = [this](int step) {
+        FormTransfer->Progress(step, step < tw::kBankSize
+                                         ? QStringLiteral("Writing program %1 to memory %1").arg(step)
+                                         : QStringLiteral("Reading back the bank"));
+    };
+    plan.ended = [this] { FormTransfer->Hide(); };
+    plan = WritePlan(std::move(plan), written, tw::PROG_ALL, "the read-back of the bank");
+    FormTransfer->Begin(QStringLiteral("Bank Write"), static_cast<int>(plan.steps.size()));
+    transfer_.Start(std::move(plan));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The commands that exchange programs with the unit and hear its answer:
+// Patch Read and Bank Read wait a bounded time for the dump they ask for;
+// Patch Write and Bank Write (which asks first and shows its progress) send
+// paced, and, while Device > Verify Writes is checked, read back what they
+// wrote and compare it with what was sent, image for image, leaving the
+// bank as it is. One of them runs at a time: while one runs, the four are
+// disabled. Owns the transfer, the progress window and the status bar.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/main/StatusMain.h"
+#include "app/device/Transfer.h"
+#include "app/device/TransferWindow.h"
+#include "forms/Menu.h"
+#include "patch/PatchBank.h"
+
+class TMainForm;
+
+class DeviceTransfers {
+public:
+    // Adds DeviceVerifyWrites to the form's Device menu and StatusMain to it.
+    explicit DeviceTransfers(TMainForm& form);
+    ~DeviceTransfers();
+
+    tw::forms::MenuItem* DeviceVerifyWrites;
+    std::unique_ptr<TFormTransfer> FormTransfer;
+
+    void PatchRead(std::uint8_t program);
+    void BankRead();
+    void PatchWrite(std::uint8_t program);
+    void BankWrite();
+
+    // From the receive path: true when the message was a read-back, compared
+    // and not to be stored.
+    bool Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
+    // Another command's exchange with the unit (Find Unit), heard by the
+    // receive path like the four: false while a transfer runs.
+    bool Start(tw::TransferPlan plan) { return transfer_.Start(std::move(plan)); }
+    // Ends the running transfer, if any (Stop, a device closed).
+    void Stop() { transfer_.Stop(); }
+    const tw::Transfer& Running() const { return transfer_; }
+
+private:
+    // Patch Write's and Bank Write's plan of dumps of written, paced with the
+    // gap the settings give, and, while verify is on, the request for
+    // readBack (a program, or PROG_ALL) whose answer is compared with written.
+    tw::TransferPlan WritePlan(tw::TransferPlan plan, const std::shared_ptr<const tw::PatchBankData>& written,
+                             std::uint8_t readBack, const std::string& asked) const;
+    // Enables the four commands while the device is open and nothing runs.
+    void EnableCommands();
+
+    TMainForm& form_;
+    tw::Transfer transfer_;
+    StatusMain status_;
+};

@@ -1,0 +1,135 @@
+#include "app/device/FindUnit.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+
+#include "app/device/Device.h"
+#include "app/device/DeviceTransfers.h"
+#include "app/main/Main.h"
+#include "common/Log.h"
+#include "midi/Midi.h"
+#include "midi/SysExOut.h"
+#include "sysex/Messages.h"
+#include "sysex/ReadBack.h"
+
+namespace {
+
+// How long each device has to answer, its answer's wire time included.
+constexpr std::chrono::milliseconds kAnswerWithin{500};
+constexpr std::uint8_t kAsked = 0;  // every memory answers; 0 is the first
+
+}  // namespace
+
+FindUnit::FindUnit(TMainForm& form) : form_(form) {
+    DeviceFindUnit = form.Device->AddItem("DeviceFindUnit", "&Find Unit...");
+    DeviceFindUnit->OnClick = [this](QObject*) { DeviceFindUnitClick(); };
+    FormFindUnit = std::make_unique<TFormTransfer>();
+    FormFindUnit->setObjectName("FormFindUnit");
+    FormFindUnit->OnStop = [this] {
+        stopping_ = true;
+        form_.Transfers->Stop();
+    };
+}
+
+FindUnit::~FindUnit() = default;
+
+void FindUnit::DeviceFindUnitClick() {
+    if (running_) return;
+    wasOpen_ = tw::MidiDeviceName();
+    if (!wasOpen_.empty()) form_.DeviceCloseClick(&form_);
+    devices_ = tw::ListDevices();
+    found_.clear();
+    next_ = 0;
+    running_ = true;
+    stopping_ = false;
+    form_.Open->SetEnabled(false);
+    DeviceFindUnit->SetEnabled(false);
+    tw::LogLine("Find Unit: asking " + std::to_string(devices_.size()) + " devices for program 0");
+    FormFindUnit->Begin(QStringLiteral("Find Unit"), static_cast<int>(devices_.size()));
+    AskNext();
+}
+
+void FindUnit::AskNext() {
+    tw::MidiClose();
+    if (stopping_ || next_ >= devices_.size()) {
+        Finish();
+        return;
+    }
+    const std::string name = devices_[next_];
+    FormFindUnit->Progress(static_cast<int>(next_), QStringLiteral("Asking %1").arg(QString::fromStdString(name)));
+    ++next_;
+    const auto askNextLater = [this] { QTimer::singleShot(0, &context_, [this] { AskNext(); }); };
+    if (tw::MidiOpen(name) & 0xFF) {
+        tw::LogLine("Find Unit: " + name + " could not be opened");
+        askNextLater();
+        return;
+    }
+    tw::TransferPlan plan{
+        .name = "Find Unit " + name,
+        .steps = {{tw::DataRequestMessage(kAsked).size(), [] { return tw::SendDataRequest(kAsked); },
+                   "sending SYSEX data request to Midi output device"}},
+        .answer = kAsked,
+        .asked = "the request for program 0",
+        // The transfer has already found the message to be a dump of the
+        // program asked for: it is the unit's answer.
+        .check = [this, name](const std::uint8_t*, std::size_t) {
+            found_.push_back(name);
+            return std::string();
+        },
+        // Closed at once, so that nothing else reaches the device asked.
+        .ended =
+            [askNextLater] {
+                tw::MidiClose();
+                askNextLater();
+            },
+        .patience = kAnswerWithin - std::chrono::ceil<std::chrono::milliseconds>(tw::WireTime(tw::AnswerSize(kAsked))),
+        .answerMayLack = true};
+    if (!form_.Transfers->Start(std::move(plan))) Finish();
+}
+
+void FindUnit::Finish() {
+    tw::MidiClose();
+    FormFindUnit->Hide();
+    running_ = false;
+    DeviceFindUnit->SetEnabled(true);
+    form_.DisableDeviceCommands();
+    tw::LogLine("Find Unit: " + std::to_string(found_.size()) + " answered");
+    if (found_.empty()) {
+        if (!stopping_)
+            QMessageBox::information(&form_, QStringLiteral("Find Unit"), NothingFoundText(devices_.size()));
+        Reopen();
+        return;
+    }
+    if (const std::optional<std::string> chosen = ChooseFoundUnit(&form_, found_))
+        OpenDevicePair(*chosen);
+    else
+        Reopen();
+}
+
+void FindUnit::Reopen() {
+    if (!wasOpen_.empty()) OpenDevicePair(wasOpen_);
+}
+
+std::optional<std::string> ChooseFoundUnit(QWidget* parent, const std::vector<std::string>& found) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName("FormFoundUnits");
+    dialog.setWindowTitle(QStringLiteral("Find Unit"));
+    dialog.setLabelText(QStringLiteral("The unit answered on:"));
+    QStringList items;
+    for (const std::string& name : found) items << QString::fromStdString(name);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QStringLiteral("&Open"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+QString NothingFoundText(std::size_t asked) {
+    return QStringLiteral("No unit answered on any of the %1 MIDI devices.\n\n"
+                          "Check the MIDI cables (the unit's MIDI Out to the computer's MIDI In, and the "
+                          "computer's MIDI Out to the unit's MIDI In) and the unit's MIDI settings: "
+                          "SysEx on, and its MIDI channel.")
+        .arg(asked);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Device > Find Unit: asks every device pair in turn for program 0 and lists
+// those that answer with a program dump within 500 ms; choosing one opens
+// it. The answers are compared with the request (a dump of program 0), never
+// stored: they pass through the transfers, which keep them from the bank.
+// Only data requests are sent. The device open before is closed for the
+// search and opened again when none is chosen.
+#include <QObject>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/device/TransferWindow.h"
+#include "forms/Menu.h"
+
+class TMainForm;
+class QWidget;
+
+class FindUnit {
+public:
+    // Adds DeviceFindUnit to the form's Device menu.
+    explicit FindUnit(TMainForm& form);
+    ~FindUnit();
+
+    tw::forms::MenuItem* DeviceFindUnit;
+    // The search's progress and Stop.
+    std::unique_ptr<TFormTransfer> FormFindUnit;
+
+    void DeviceFindUnitClick();
+
+private:
+    void AskNext();
+    void Finish();
+    // Opens the device open before the search, if any.
+    void Reopen();
+
+    TMainForm& form_;
+    QObject context_;  // the next step, queued while a transfer ends
+    std::vector<std::string> devices_;
+    std::vector<std::string> found_;
+    std::size_t next_ = 0;
+    std::string wasOpen_;
+    bool running_ = false;
+    bool stopping_ = false;
+};
+
+// The found devices' list (FormFoundUnits), modal: the one the user chose.
+std::optional<std::string> ChooseFoundUnit(QWidget* parent, const std::vector<std::string>& found);
+
+// What Find Unit says when no device answered.
+QString NothingFoundText(std::size_t asked);

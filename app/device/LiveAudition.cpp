@@ -1,0 +1,95 @@
+#include "app/device/LiveAudition.h"
+
+#include <algorithm>
+
+#include "app/device/DeviceTransfers.h"
+#include "app/main/Main.h"
+#include "app/windows/Report.h"
+#include "app/settings/Settings.h"
+#include "common/Log.h"
+#include "midi/SysExOut.h"
+#include "sysex/ProcessSysEx.h"
+#include "sysex/SysEx.h"
+
+namespace {
+
+const QString kLiveKey = QStringLiteral("Device/LiveAudition");
+// How often a send held back by a running transfer looks again.
+constexpr int kTransferPollMs = 20;
+
+int CeilMs(tw::SteadyClock::duration d) {
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(d).count());
+}
+
+}  // namespace
+
+LiveAudition::LiveAudition(TMainForm& form) : form_(form) {
+    DeviceLiveAudition = form.Device->AddItem("DeviceLiveAudition", "&Live Audition");
+    DeviceLiveAudition->setCheckable(true);
+    DeviceLiveAudition->OnClick = [this](QObject*) { Turned(DeviceLiveAudition->isChecked()); };
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);  // never before the wire is free
+    QObject::connect(&timer_, &QTimer::timeout, [this] { SendWhenDue(); });
+    form.Bank.Listen([this](const tw::BankChange& change) { Changed(change); });
+    form.Editor->ListenShown([this](int n) { Shown(n); });
+    DeviceLiveAudition->setChecked(SettingValue(kLiveKey, false).toBool());
+}
+
+void LiveAudition::Turned(bool on) {
+    SetSettingValue(kLiveKey, on);
+    sentSlot_ = -1;
+    if (on) {
+        MarkDirty();
+    } else {
+        dirty_ = false;
+        timer_.stop();
+    }
+}
+
+void LiveAudition::Changed(const tw::BankChange& change) {
+    if (!On() || dirty_) return;
+    for (const tw::SlotChange& slot : change.changed)
+        if (slot.slot == shown_) {
+            MarkDirty();
+            return;
+        }
+}
+
+void LiveAudition::Shown(int n) {
+    shown_ = n;
+    if (On() && n != sentSlot_) MarkDirty();
+}
+
+void LiveAudition::MarkDirty() {
+    dirty_ = true;
+    if (!timer_.isActive()) timer_.start(0);
+}
+
+void LiveAudition::SendWhenDue() {
+    if (!dirty_) return;
+    if (shown_ < 0 || !form_.Close->Enabled()) {  // nothing to send, or no device open
+        dirty_ = false;
+        return;
+    }
+    if (form_.Transfers->Running().Running()) {
+        timer_.start(kTransferPollMs);
+        return;
+    }
+    const tw::SteadyClock::time_point now = tw::SteadyClock::now();
+    if (now < due_) {
+        timer_.start(CeilMs(due_ - now));
+        return;
+    }
+    dirty_ = false;
+    sentSlot_ = shown_;
+    const int result = tw::SendPatch(form_.Bank[shown_], tw::PROG_EDIT_BUFFER);
+    // The send returns once the device is done with the dump; a device that
+    // returns sooner still has it on the wire for its wire time.
+    due_ = std::max(tw::SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));
+    if (result != 0) {
+        // One report, not one for every move to come.
+        DeviceLiveAudition->setChecked(false);
+        tw::LogLine("Live Audition turned off: the patch could not be sent");
+        ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Device > Live Audition: while it is checked and a device is open, the
+// current patch goes to the unit's edit buffer after every change to it, as
+// Audition Patch sends it, so that a change is heard as it is made. The
+// bank's listener only marks the patch as to be sent, so that a bar move
+// costs next to nothing more; a timer on the window thread sends it, never
+// before the last dump has left the wire. A drag so sends as many states as
+// the wire carries, and always the last one. While a transfer runs, the
+// send waits for its end.
+#include <QTimer>
+
+#include "app/device/Transfer.h"
+#include "forms/Menu.h"
+#include "patch/BankDocument.h"
+
+class TMainForm;
+
+class LiveAudition {
+public:
+    // Adds DeviceLiveAudition to the form's Device menu, as last remembered.
+    explicit LiveAudition(TMainForm& form);
+    LiveAudition(const LiveAudition&) = delete;
+    LiveAudition& operator=(const LiveAudition&) = delete;
+
+    tw::forms::MenuItem* DeviceLiveAudition;
+
+private:
+    bool On() const { return DeviceLiveAudition->isChecked(); }
+    void Turned(bool on);
+    void Changed(const tw::BankChange& change);
+    void Shown(int n);
+    // The current patch is to be sent: the timer is started unless it runs.
+    void MarkDirty();
+    // Sends the current patch once the wire is free and no transfer runs.
+    void SendWhenDue();
+
+    TMainForm& form_;
+    bool dirty_ = false;
+    int shown_ = -1;     // the patch on show, once one is
+    int sentSlot_ = -1;  // the patch sent last
+    tw::SteadyClock::time_point due_{};  // when the wire is free again
+    QTimer timer_;
+};

@@ -1,0 +1,97 @@
+#include "app/librarian/BankListModel.h"
+
+#include <QFont>
+#include <set>
+
+#include "editor/ConfigLayout.h"
+#include "editor/PatchName.h"
+
+namespace tw {
+namespace {
+
+struct ColumnDescriptor {
+    const char* header;
+    QString (*text)(int slot, const PatchRecord& record);
+};
+
+// The edited mark is the caption's: a star after the number.
+const ColumnDescriptor kColumns[BankListModel::Columns] = {
+    {"No.", [](int slot, const PatchRecord&) { return QString::number(slot); }},
+    {"Name", [](int, const PatchRecord& r) { return editor::PatchNameText(r.Name); }},
+    {"Configuration", [](int, const PatchRecord& r) { return QString::fromLatin1(editor::ShownConfigName(r.QuadConfig)); }},
+};
+
+const QString kEditedHint = QStringLiteral("Edited: differs from the patch as last saved, loaded or received");
+
+}  // namespace
+
+BankListModel::BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent)
+    : QAbstractTableModel(parent), bank_(bank), baselines_(baselines) {}
+
+// One signal per run of neighbouring slots.
+void BankListModel::Refresh(const std::vector<int>& chosen) {
+    for (std::size_t i = 0; i < chosen.size();) {
+        std::size_t j = i + 1;
+        while (j < chosen.size() && chosen[j] == chosen[j - 1] + 1) ++j;
+        emit dataChanged(index(chosen[i], 0), index(chosen[j - 1], Columns - 1));
+        i = j;
+    }
+}
+
+int BankListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kBankSize; }
+
+int BankListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
+
+QVariant BankListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int slot = index.row();
+    const bool edited = baselines_.Edited(slot);
+    switch (role) {
+        case Qt::DisplayRole: {
+            const QString text = kColumns[index.column()].text(slot, bank_[slot]);
+            return index.column() == Number && edited ? text + QLatin1Char('*') : text;
+        }
+        case Qt::FontRole: {
+            if (!edited) return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        case Qt::ToolTipRole: return edited ? kEditedHint : QVariant();
+        case SlotRole: return slot;
+        case EditedRole: return edited;
+        default: return {};
+    }
+}
+
+QVariant BankListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= Columns) return {};
+    return QString::fromLatin1(kColumns[section].header);
+}
+
+Qt::ItemFlags BankListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList BankListModel::mimeTypes() const { return {kPatchesMime, kSysExMime, QStringLiteral("text/plain")}; }
+
+QMimeData* BankListModel::mimeData(const QModelIndexList& indexes) const {
+    std::set<int> rows;
+    for (const QModelIndex& index : indexes) rows.insert(index.row());
+    return PatchesMimeData(bank_, {rows.begin(), rows.end()});
+}
+
+Qt::DropActions BankListModel::supportedDragActions() const { return Qt::CopyAction | Qt::MoveAction; }
+
+Qt::DropActions BankListModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
+
+// Onto a row, or between rows onto the one below.
+bool BankListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int, const QModelIndex& parent) {
+    const int target = parent.isValid() ? parent.row() : row;
+    if (!data || target < 0 || target >= kBankSize || !OnDrop) return false;
+    const std::optional<ClipPatches> patches = PatchesOf(*data, bank_);
+    return patches && OnDrop(*patches, action, target);
+}
+
+}  // namespace tw

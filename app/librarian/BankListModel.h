@@ -1,0 +1,47 @@
+#pragma once
+// The bank as a list for the views: one row per slot (its number, name and
+// configuration), each edited patch marked; its rows dragged out as patches
+// and patches dropped onto a row. It reads the bank and never writes it: a
+// drop goes to OnDrop, which stores it through the bank's one path.
+#include <QAbstractTableModel>
+#include <functional>
+#include <vector>
+
+#include "app/librarian/PatchBaselines.h"
+#include "app/librarian/PatchClipboard.h"
+
+namespace tw {
+
+class BankListModel : public QAbstractTableModel {
+public:
+    enum Column { Number, Name, Configuration, Columns };
+    static constexpr int SlotRole = Qt::UserRole;        // the row's slot
+    static constexpr int EditedRole = Qt::UserRole + 1;  // whether the patch differs from its baseline
+
+    BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent);
+
+    // The rows of these slots (in slot order) show their records again.
+    void Refresh(const std::vector<int>& chosen);
+
+    // Patches dropped onto the target slot's row; true when stored.
+    std::function<bool(const ClipPatches& patches, Qt::DropAction action, int target)> OnDrop;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+private:
+    const BankDocument& bank_;
+    const PatchBaselines& baselines_;
+};
+
+}  // namespace tw

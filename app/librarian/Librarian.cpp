@@ -1,0 +1,231 @@
+#include "app/librarian/Librarian.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <algorithm>
+#include <optional>
+
+#include "app/main/Main.h"
+#include "app/librarian/PatchMoves.h"
+
+namespace tw {
+namespace {
+
+// "patch 3", or "4 patches".
+QString PatchesText(const std::vector<int>& chosen) {
+    return chosen.size() == 1 ? QStringLiteral("patch %1").arg(chosen[0]) : QStringLiteral("%1 patches").arg(chosen.size());
+}
+
+std::vector<int> SlotsOf(const SlotRecords& records) {
+    std::vector<int> chosen;
+    for (const auto& [slot, record] : records) chosen.push_back(slot);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    return chosen;
+}
+
+}  // namespace
+
+Librarian::Librarian(TMainForm& form)
+    : form_(form),
+      baselines_(form.Bank),
+      model_(std::make_unique<BankListModel>(form.Bank, baselines_, nullptr)),
+      List(new BankList(&form, model_.get())),
+      compare_(*form.Editor, form.Bank, baselines_) {
+    form.addDockWidget(Qt::RightDockWidgetArea, List);
+    form.statusBar();  // where the commands say what they did, there before the window takes its size
+    QAction* view = List->toggleViewAction();
+    view->setObjectName("ViewBankList");
+    view->setText(QStringLiteral("&Bank List"));
+    form.MenuView->addAction(view);
+    CreateActions();
+
+    model_->OnDrop = [this](const ClipPatches& patches, Qt::DropAction action, int target) {
+        return Drop(patches, action, target);
+    };
+    List->OnChoose = [this](int n) { form_.Editor->ShowPatch(n); };
+    List->OnStatus = [this](const QString& text) { Say(text, 0); };
+    QObject::connect(List->ListBank->selectionModel(), &QItemSelectionModel::selectionChanged, List,
+                     [this] { EnableCommands(); });
+    form.Bank.Listen([this](const BankChange& change) { Heard(change); });
+    form.Editor->ListenShown([this](int n) { Shown(n); });
+    EnableCommands();
+}
+
+// The list and its commands go with the dock, before the editor they call.
+Librarian::~Librarian() { delete List; }
+
+// Cut, copy and paste keys act in the list only: elsewhere the text boxes
+// keep them for their text.
+void Librarian::CreateActions() {
+    struct Command {
+        QAction* Librarian::*action;
+        const char* name;
+        const char* caption;
+        QKeySequence::StandardKey key;
+        void (Librarian::*run)();
+        bool separatorBefore;
+    };
+    static const Command kCommands[] = {
+        {&Librarian::EditCut, "EditCut", "Cu&t", QKeySequence::Cut, &Librarian::Cut, true},
+        {&Librarian::EditCopy, "EditCopy", "&Copy", QKeySequence::Copy, &Librarian::Copy, false},
+        {&Librarian::EditPaste, "EditPaste", "&Paste", QKeySequence::Paste, &Librarian::Paste, false},
+        {&Librarian::EditSwap, "EditSwap", "&Swap", QKeySequence::UnknownKey, &Librarian::Swap, false},
+        {&Librarian::EditInitPatch, "EditInitPatch", "&Initialise", QKeySequence::UnknownKey, &Librarian::Initialise,
+         false},
+        {&Librarian::EditCompare, "EditCompare", "C&ompare", QKeySequence::UnknownKey, nullptr, true},
+        {&Librarian::EditRevertPatch, "EditRevertPatch", "&Revert Patch", QKeySequence::UnknownKey, &Librarian::Revert,
+         false},
+    };
+    for (const Command& c : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(c.caption), List);
+        action->setObjectName(c.name);
+        if (c.key != QKeySequence::UnknownKey) {
+            action->setShortcut(c.key);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        if (c.run) QObject::connect(action, &QAction::triggered, List, [this, run = c.run] { (this->*run)(); });
+        if (c.separatorBefore) {
+            form_.MenuEdit->addSeparator();
+            auto* separator = new QAction(List);
+            separator->setSeparator(true);
+            List->ListBank->addAction(separator);
+        }
+        form_.MenuEdit->addAction(action);
+        List->ListBank->addAction(action);
+        this->*c.action = action;
+    }
+    EditCompare->setCheckable(true);
+    QObject::connect(EditCompare, &QAction::toggled, List, [this](bool on) { Compare(on); });
+}
+
+void Librarian::BankSaved() {
+    model_->Refresh(baselines_.TakeAll());
+    EnableCommands();
+}
+
+void Librarian::Copy() {
+    const std::vector<int> chosen = List->SelectedSlots();
+    if (chosen.empty()) return;
+    QGuiApplication::clipboard()->setMimeData(PatchesMimeData(form_.Bank, chosen));
+    Say(QStringLiteral("Copied ") + PatchesText(chosen));
+}
+
+void Librarian::Cut() {
+    const std::vector<int> chosen = List->SelectedSlots();
+    if (chosen.empty()) return;
+    QGuiApplication::clipboard()->setMimeData(PatchesMimeData(form_.Bank, chosen));
+    Store("Cut", Initialised(chosen));
+    Say(QStringLiteral("Cut ") + PatchesText(chosen));
+}
+
+// Text that holds no dump is refused in the status bar: nothing happened
+// that an error window would need to stop the user for.
+void Librarian::Paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const std::optional<ClipPatches> patches = data ? PatchesOf(*data, form_.Bank) : std::nullopt;
+    if (!patches) return Say(QStringLiteral("Nothing pasted: the clipboard holds no patch (a program or bank dump)"));
+    const SlotRecords records = Pasted(Targets(), patches->records);
+    Store("Paste", records);
+    Say(QStringLiteral("Pasted into ") + PatchesText(SlotsOf(records)));
+}
+
+void Librarian::Swap() {
+    const std::vector<int> chosen = List->SelectedSlots();
+    if (chosen.size() != 2) return;
+    Store("Swap", Swapped(form_.Bank, chosen[0], chosen[1]));
+    Say(QStringLiteral("Swapped patches %1 and %2").arg(chosen[0]).arg(chosen[1]));
+}
+
+void Librarian::Initialise() {
+    const std::vector<int> chosen = List->SelectedSlots();
+    if (chosen.empty()) return;
+    Store("Initialise", Initialised(chosen));
+    Say(QStringLiteral("Initialised ") + PatchesText(chosen));
+}
+
+void Librarian::Compare(bool baseline) {
+    if (compare_.Show(baseline)) {
+        Say(QStringLiteral("Patch %1 as last saved, loaded or received: Compare again for the edited patch")
+                .arg(*form_.Editor->CurrentPatch()),
+            0);
+        return;
+    }
+    const QSignalBlocker quiet(EditCompare);
+    EditCompare->setChecked(false);
+    Say({});
+}
+
+void Librarian::Revert() { compare_.Revert(); }
+
+// Patches from elsewhere have no slots to leave: they are copied.
+bool Librarian::Drop(const ClipPatches& patches, Qt::DropAction action, int target) {
+    const bool move = action == Qt::MoveAction && !patches.from.empty();
+    Store(move ? "Move" : "Copy",
+          Dropped(patches.records, patches.from, target, move ? DropKind::Move : DropKind::Copy));
+    const std::vector<int> landed = SlotsOf(Pasted({target}, patches.records));
+    Say((move ? QStringLiteral("Moved onto ") : QStringLiteral("Copied onto ")) + PatchesText(landed));
+    return true;
+}
+
+void Librarian::Store(const char* what, const SlotRecords& records) {
+    form_.Bank.Apply(what, ChangeSource::Librarian, records);
+    if (const std::optional<int> n = form_.Editor->CurrentPatch()) form_.Editor->ShowPatch(*n);
+}
+
+std::vector<int> Librarian::Targets() const {
+    std::vector<int> chosen = List->SelectedSlots();
+    if (chosen.empty())
+        if (const std::optional<int> n = form_.Editor->CurrentPatch()) chosen.push_back(*n);
+    return chosen;
+}
+
+// The rows whose record or baseline changed show again. A comparison ends
+// with any change but the display's own.
+void Librarian::Heard(const BankChange& change) {
+    std::vector<int> rows = baselines_.Take(change);
+    for (const SlotChange& s : change.changed) rows.push_back(s.slot);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    model_->Refresh(rows);
+    if (change.source != ChangeSource::Display && compare_.Comparing()) EndCompare();
+    EnableCommands();
+}
+
+// Showing another patch has ended a comparison.
+void Librarian::Shown(int n) {
+    List->Follow(n);
+    if (EditCompare->isChecked() && !compare_.Comparing()) {
+        const QSignalBlocker quiet(EditCompare);
+        EditCompare->setChecked(false);
+        Say({});
+    }
+    EnableCommands();
+}
+
+void Librarian::EndCompare() {
+    {
+        const QSignalBlocker quiet(EditCompare);
+        EditCompare->setChecked(false);
+    }
+    compare_.Show(false);
+    Say({});
+}
+
+void Librarian::EnableCommands() {
+    const std::vector<int> selected = List->SelectedSlots();
+    for (QAction* action : {EditCut, EditCopy, EditInitPatch}) action->setEnabled(!selected.empty());
+    EditSwap->setEnabled(selected.size() == 2);
+    EditPaste->setEnabled(!Targets().empty());
+    EditCompare->setEnabled(form_.Editor->CurrentPatch().has_value());
+    EditRevertPatch->setEnabled(compare_.CanRevert());
+}
+
+void Librarian::Say(const QString& text, int timeoutMs) const {
+    if (text.isEmpty()) return form_.statusBar()->clearMessage();
+    form_.statusBar()->showMessage(text, timeoutMs);
+}
+
+}  // namespace tw

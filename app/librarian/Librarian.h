@@ -1,0 +1,70 @@
+#pragma once
+// The librarian on the main window: the bank list beside the editor, the
+// commands that move patches between slots (Edit menu and the list's context
+// menu) and Compare with Revert Patch. Every command that changes the bank is
+// one change through its one path, and so one step to undo.
+#include <QAction>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "app/librarian/BankList.h"
+#include "app/librarian/BankListModel.h"
+#include "app/librarian/PatchBaselines.h"
+#include "app/librarian/PatchCompare.h"
+
+class TMainForm;
+
+namespace tw {
+
+class Librarian {
+    TMainForm& form_;
+    PatchBaselines baselines_;
+    std::unique_ptr<BankListModel> model_;
+
+public:
+    // Docks the bank list on the form and adds the commands to its Edit and
+    // View menus; made once the editor and the Edit menu exist.
+    explicit Librarian(TMainForm& form);
+    ~Librarian();
+    Librarian(const Librarian&) = delete;
+    Librarian& operator=(const Librarian&) = delete;
+
+    // The bank as it now stands has been saved: no patch is edited any more.
+    void BankSaved();
+
+    BankList* const List;
+    QAction* EditCut;
+    QAction* EditCopy;
+    QAction* EditPaste;
+    QAction* EditSwap;
+    QAction* EditInitPatch;
+    QAction* EditCompare;
+    QAction* EditRevertPatch;
+
+private:
+    void CreateActions();
+    void Copy();
+    void Cut();
+    void Paste();
+    void Swap();
+    void Initialise();
+    void Compare(bool baseline);
+    void Revert();
+    bool Drop(const ClipPatches& patches, Qt::DropAction action, int target);
+    // One change named what, then the current patch shown again: it may be
+    // among the slots changed.
+    void Store(const char* what, const SlotRecords& records);
+    // The selected slots, or the current patch when none is selected.
+    std::vector<int> Targets() const;
+
+    void Heard(const BankChange& change);
+    void Shown(int n);
+    void EndCompare();
+    void EnableCommands();
+    void Say(const QString& text, int timeoutMs = 5000) const;
+
+    PatchCompare compare_;
+};
+
+}  // namespace tw

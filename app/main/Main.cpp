@@ -1,0 +1,259 @@
+#include "app/main/Main.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+#include "app/windows/About.h"
+#include "app/windows/Debug.h"
+#include "app/device/DevicePlay.h"
+#include "app/device/DeviceTransfers.h"
+#include "app/settings/Folders.h"
+#include "app/settings/Settings.h"
+#include "common/HexDump.h"
+#include "common/Log.h"
+#include "common/StateFolder.h"
+#include "forms/Application.h"
+#include "midi/Midi.h"
+
+using namespace tw::forms;
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+enum class On { Panel, Window };
+
+struct CommandButton {
+    Button* TMainForm::*control;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    const char* hint;
+    On parent;
+};
+
+// Hints are the window's own texts, blanks and all.
+const CommandButton kCommandButtons[] = {
+    {&TMainForm::QuadPatchRead, "QuadPatchRead", "Patch Read", 3, 517, 75,
+     "Read the currently selected patch from the Quadraverb", On::Panel},
+    {&TMainForm::QuadPatchWrite, "QuadPatchWrite", "Patch Write", 83, 517, 75,
+     "Write the currently selected patch to the Quadraverb", On::Panel},
+    {&TMainForm::QuadPatchLoad, "QuadPatchLoad", "Patch Load", 174, 517, 75,
+     "Read the currently selected patch from a file", On::Panel},
+    {&TMainForm::QuadPatchSave, "QuadPatchSave", "Patch Save", 254, 517, 75,
+     "Save the currently selected  patch to a file", On::Panel},
+    {&TMainForm::QuadPatchAudition, "QuadPatchAudition", "Audition Patch", 342, 525, 75,
+     "Send the currently selected patch to the Quadraverb edit buffer", On::Panel},
+    {&TMainForm::QuadProgWrite, "QuadProgWrite", "Prog Write", 48, 573, 75, "", On::Panel},
+    {&TMainForm::QuadMidiWrite, "QuadMidiWrite", "Midi Write", 128, 573, 75, "", On::Panel},
+    {&TMainForm::SysexBankLoad, "SysexBankLoad", "Sysex Bank Load", 552, 528, 105,
+     "Load an entire bank of 100 patches froma raw SysEx file", On::Panel},
+    {&TMainForm::RawQuadGtBankLoad, "RawQuadGtBankLoad", "QuadGT Bank Load", 552, 557, 105,
+     "Read the entire bank of 100 patches from  a Quadraverb bank file", On::Panel},
+    {&TMainForm::QuadBankRead, "QuadBankRead", "Bank Read", 2, 546, 75,
+     "Read the entire bank of 100 patches from the Quadraverb", On::Window},
+    {&TMainForm::QuadBankWrite, "QuadBankWrite", "Bank Write", 82, 546, 75,
+     "Write the entire bank of 100 patches to the Quadraverb", On::Window},
+    {&TMainForm::QuadBankLoad, "QuadBankLoad", "Bank Load", 173, 546, 75, "", On::Window},
+    {&TMainForm::QuadBankSave, "QuadBankSave", "Bank Save", 253, 546, 75, "", On::Window},
+};
+
+constexpr int kButtonHeight = 25;
+
+// Where the window was when the program last ended.
+const QString kPlaceKey = QStringLiteral("MainWindow/Place");
+
+// The commands that need an open device; the menu's Open is their opposite.
+Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMainForm::QuadPatchWrite,
+                                               &TMainForm::QuadBankRead, &TMainForm::QuadBankWrite};
+
+}  // namespace
+
+TMainForm::TMainForm() : Form("MainForm") {
+    CreateMenus();
+    PanelQuad = new Panel(Client(), "PanelQuad");
+    PanelQuad->setGeometry(0, 0, 996, 601);
+    Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad, Bank);
+    History = std::make_unique<tw::BankHistory>(Bank, [this](int n) {
+        if (n < 0) n = Editor->CurrentPatch().value_or(0);
+        Editor->ShowPatch(n);
+    });
+    // What the unit sends is stored unasked: the log says what it replaced.
+    Bank.Listen([](const tw::BankChange& change) {
+        if (change.source == tw::ChangeSource::Unit) tw::LogLine(change.what + " replaced " + tw::ReplacedSlots(change));
+    });
+    connect(&History->Stack(), &QUndoStack::cleanChanged, this, [this] { ShowCaption(); });
+    CreateEditMenu();
+    Librarian = std::make_unique<tw::Librarian>(*this);
+    ShowCaption();
+    CreateCommandButtons();
+    CreateFileDialogs();
+    ConnectFileCommands();
+    ConnectMidiCommands();
+    Transfers = std::make_unique<DeviceTransfers>(*this);
+    Play = std::make_unique<DevicePlay>(*this);
+    TimerProcess = new Timer(this, "TimerProcess", 100);
+    TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
+    TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
+    TimerMidiCounts->OnTimer = [this](QObject* sender) { TimerMidiCountsTimer(sender); };
+    OnCloseQuery = [this](QObject*) { return MayPutBankAside(); };
+    OnClose = [this](QObject* sender) { FormClose(sender); };
+
+    // Centred on the screen's available area, whatever the design position,
+    // with its frame and menu on the screen.
+    SetBounds(0, 0, 1004, 661);
+    if (!RestorePlace(SettingValue(kPlaceKey).toByteArray())) CentreOnScreen();
+    Editor->QuadPatchNum->setFocus();  // where the user starts
+}
+
+// The editor's controls go while the editor whose handlers they call is still
+// there; the editor goes after them. The history goes first, quietly: its
+// caption mark belongs to a window already on its way out.
+TMainForm::~TMainForm() {
+    delete PanelQuad;
+    History->Stack().disconnect(this);
+    History.reset();
+}
+
+void TMainForm::CreateMenus() {
+    MainMenu1 = new MainMenu(this, "MainMenu1");
+    MenuFile = MainMenu1->AddMenu("MenuFile", "&File");
+    FileSave = MenuFile->AddItem("FileSave", "&Save");
+    FileSave->setShortcut(QKeySequence::Save);
+    FileSaveAs = MenuFile->AddItem("FileSaveAs", "Save &As...");
+    FileOpenRecent = MenuFile->AddMenu("FileOpenRecent", "Open &Recent");
+    MenuFile->addSeparator();
+    FileExportSysEx = MenuFile->AddItem("FileExportSysEx", "Export SysEx &Bank...");
+    FileExportQuadGt = MenuFile->AddItem("FileExportQuadGt", "Export &QuadGT Bank...");
+    MenuFile->addSeparator();
+    MenuFileExit = MenuFile->AddItem("MenuFileExit", "E&xit");
+    MenuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MenuFileExit->OnClick = [this](QObject* sender) { MenuFileExitClick(sender); };
+    Device = MainMenu1->AddMenu("Device", "&Device");
+    Open = Device->AddItem("Open", "&Open");
+    Close = Device->AddItem("Close", "&Close");
+    MenuView = MainMenu1->AddMenu("MenuView", "&View");
+    ViewLog = MenuView->AddItem("ViewLog", "&Log");
+    ViewLog->OnClick = [this](QObject* sender) { ViewLogClick(sender); };
+    MenuHelp = MainMenu1->AddMenu("MenuHelp", "&Help");
+    MenuHelpAbout = MenuHelp->AddItem("MenuHelpAbout", "&About");
+    MenuHelpAbout->OnClick = [this](QObject* sender) { MenuHelpAboutClick(sender); };
+}
+
+// Placed between File and Device.
+void TMainForm::CreateEditMenu() {
+    MenuEdit = new Menu(MainMenu1, "MenuEdit", "&Edit");
+    MainMenu1->insertMenu(Device->menuAction(), MenuEdit);
+    EditUndo = History->Stack().createUndoAction(this, "&Undo");
+    EditUndo->setObjectName("EditUndo");
+    EditUndo->setShortcut(QKeySequence::Undo);
+    EditRedo = History->Stack().createRedoAction(this, "&Redo");
+    EditRedo->setObjectName("EditRedo");
+    EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    MenuEdit->addAction(EditUndo);
+    MenuEdit->addAction(EditRedo);
+}
+
+void TMainForm::ShowCaption() {
+    const QString file = bankFile_.isEmpty() ? QString() : " - " + QFileInfo(bankFile_).fileName();
+    SetCaption("Tonewright" + file + "[*]");
+    setWindowModified(!History->Stack().isClean());
+}
+
+void TMainForm::BankIsFile(const std::string& file) {
+    bankFile_ = QFile::decodeName(file.c_str());
+    History->MarkSaved();
+    Librarian->BankSaved();
+    ShowCaption();
+}
+
+void TMainForm::CreateCommandButtons() {
+    for (const CommandButton& b : kCommandButtons) {
+        QWidget* parent = b.parent == On::Panel ? static_cast<QWidget*>(PanelQuad) : Client();
+        Button* button = new Button(parent, b.name, b.caption, b.hint);
+        button->setGeometry(b.left, b.top, b.width, kButtonHeight);
+        this->*b.control = button;
+    }
+}
+
+// The loads keep the dialogs they always had; saving asks in save dialogs,
+// which confirm before they replace a file and add the format's extension to
+// a name typed without one.
+void TMainForm::CreateFileDialogs() {
+    struct Dialog {
+        OpenDialog* TMainForm::*control;
+        const char* name;
+        bool save;
+        const char* title;
+        const char* ext;
+        const char* filter;
+    };
+    static const Dialog kDialogs[] = {
+        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", false, "Sysex File To Open", "tnw",
+         "Quadraverb GT files|*.tnw|All files|*.*"},
+        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", false, "Sysex File To Open", "ssx",
+         "Raw SysEx files|*.ssx|All files|*.*"},
+        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", false, "Sysex File To Open", "bnk",
+         "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+        {&TMainForm::PatchOpenDialog, "PatchOpenDialog", false, "Load Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
+        {&TMainForm::BankSaveDialog, "BankSaveDialog", true, "Save Bank", "tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
+        {&TMainForm::PatchSaveDialog, "PatchSaveDialog", true, "Save Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
+        {&TMainForm::ExportSysExDialog, "ExportSysExDialog", true, "Export SysEx Bank", "syx",
+         "SysEx files|*.syx;*.ssx|All files|*.*"},
+        {&TMainForm::ExportQuadGtDialog, "ExportQuadGtDialog", true, "Export QuadGT Bank", "bnk",
+         "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+    };
+    for (const Dialog& d : kDialogs) {
+        OpenDialog* dialog = d.save ? new SaveDialog(this, d.name) : new OpenDialog(this, d.name);
+        dialog->SetFileName(d.save ? QString() : QStringLiteral("*.") + d.ext);
+        dialog->SetFilter(d.filter);
+        dialog->SetTitle(d.title);
+        if (d.save) dialog->SetDefaultExt(d.ext);
+        RememberFolder(dialog);
+        this->*d.control = dialog;
+    }
+}
+
+void TMainForm::Startup() {
+    tw::LogLine("Starting...");
+    Editor->UpDownQuadPatch->SetRange(0, 99);
+    Editor->ShowNoPatchName();
+    DisableDeviceCommands();
+    tw::MidiInit();
+    const std::filesystem::path state = tw::StateFolder();
+    tw::SetHexDumpFolder(state);
+    tw::LogLine("Hex dumps in " + state.string());
+    Editor->FillModTargets();
+    if (const std::optional<int> n = Editor->CurrentPatch()) Editor->ShowPatch(*n);
+    if (!Play->OpenAtStart()) DeviceOpenClick(this);
+}
+
+void TMainForm::EnableDeviceCommands() {
+    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(true);
+    Open->SetEnabled(false);
+    Close->SetEnabled(true);
+}
+
+void TMainForm::DisableDeviceCommands() {
+    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(false);
+    Open->SetEnabled(true);
+    Close->SetEnabled(false);
+}
+
+void TMainForm::MenuFileExitClick(QObject*) {
+    if (MayPutBankAside()) EndProgram();
+}
+
+void TMainForm::FormClose(QObject*) { EndProgram(); }
+
+// The devices are closed first, so that input stops before the windows go.
+void TMainForm::EndProgram() {
+    SetSettingValue(kPlaceKey, saveGeometry());
+    DeviceCloseClick(this);
+    Application::Terminate();
+}
+
+void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
+
+void TMainForm::ViewLogClick(QObject*) { FormDebug->Show(); }

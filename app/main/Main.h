@@ -1,0 +1,167 @@
+#pragma once
+// The main window frame: its panel (where the editor lies), menus, command
+// buttons, file dialogs and timers, and the switching of the commands that
+// need an open MIDI device.
+#include <QString>
+#include <memory>
+
+#include "app/bank/BankHistory.h"
+#include "app/librarian/Librarian.h"
+#include "app/bank/RecentBanks.h"
+
+#include "editor/QuadEditor.h"
+#include "forms/Buttons.h"
+#include "forms/Containers.h"
+#include "forms/Form.h"
+#include "forms/Menu.h"
+#include "forms/OpenDialog.h"
+#include "forms/Timer.h"
+#include "patch/BankDocument.h"
+#include "sysex/ProcessSysEx.h"
+
+class DeviceTransfers;
+class DevicePlay;
+
+class TMainForm : public tw::forms::Form {
+public:
+    TMainForm();
+    ~TMainForm() override;
+
+    tw::forms::MainMenu* MainMenu1;
+    tw::forms::Menu* MenuFile;
+    tw::forms::MenuItem* FileSave;
+    tw::forms::MenuItem* FileSaveAs;
+    tw::forms::Menu* FileOpenRecent;
+    tw::forms::MenuItem* FileExportSysEx;
+    tw::forms::MenuItem* FileExportQuadGt;
+    tw::forms::MenuItem* MenuFileExit;
+    tw::forms::Menu* MenuEdit;
+    QAction* EditUndo;
+    QAction* EditRedo;
+    tw::forms::Menu* Device;
+    tw::forms::MenuItem* Open;
+    tw::forms::MenuItem* Close;
+    tw::forms::Menu* MenuView;
+    tw::forms::MenuItem* ViewLog;
+    tw::forms::Menu* MenuHelp;
+    tw::forms::MenuItem* MenuHelpAbout;
+
+    // The bank the program edits: every change to it takes its one path.
+    tw::BankDocument Bank;
+
+    tw::forms::Panel* PanelQuad;
+    // The patch editor: every editor control, on PanelQuad.
+    std::unique_ptr<tw::editor::QuadEditor> Editor;
+    // Every change to the bank as a step to undo; its clean state is the
+    // bank as last loaded from or saved to its file.
+    std::unique_ptr<tw::BankHistory> History;
+    // Reads and writes that wait for the unit's answer, their progress window
+    // and the status bar.
+    std::unique_ptr<DeviceTransfers> Transfers;
+    // The bank list docked beside the panel, and the commands on patches.
+    std::unique_ptr<tw::Librarian> Librarian;
+    // Find Unit, Live Audition and Open at Start, on the Device menu.
+    std::unique_ptr<DevicePlay> Play;
+
+    tw::forms::Button* QuadPatchRead;
+    tw::forms::Button* QuadPatchWrite;
+    tw::forms::Button* QuadPatchLoad;
+    tw::forms::Button* QuadPatchSave;
+    tw::forms::Button* QuadPatchAudition;
+    tw::forms::Button* QuadProgWrite;
+    tw::forms::Button* QuadMidiWrite;
+    tw::forms::Button* SysexBankLoad;
+    tw::forms::Button* RawQuadGtBankLoad;
+    tw::forms::Button* QuadBankRead;
+    tw::forms::Button* QuadBankWrite;
+    tw::forms::Button* QuadBankLoad;
+    tw::forms::Button* QuadBankSave;
+
+    tw::forms::OpenDialog* InternalOpenDialog;
+    tw::forms::OpenDialog* SysexOpenDialog;
+    tw::forms::OpenDialog* QuadGtOpenDialog;
+    tw::forms::OpenDialog* PatchOpenDialog;
+    // Save dialogs.
+    tw::forms::OpenDialog* BankSaveDialog;
+    tw::forms::OpenDialog* PatchSaveDialog;
+    tw::forms::OpenDialog* ExportSysExDialog;
+    tw::forms::OpenDialog* ExportQuadGtDialog;
+
+    // The banks loaded or saved last, under File > Open Recent.
+    std::unique_ptr<RecentBanks> Recent;
+
+    tw::forms::Timer* TimerProcess;
+    tw::forms::Timer* TimerMidiCounts;
+
+    // Brings the bank, the devices and the window into their first state;
+    // called once, after every window exists.
+    void Startup();
+    void EnableDeviceCommands();
+    void DisableDeviceCommands();
+
+    void MenuFileExitClick(QObject* sender);
+    void FormClose(QObject* sender);
+    void MenuHelpAboutClick(QObject* sender);
+    void ViewLogClick(QObject* sender);
+    void TimerProcessTimer(QObject* sender);
+    void TimerMidiCountsTimer(QObject* sender);
+    void QuadBankSaveClick(QObject* sender);
+    void QuadBankLoadClick(QObject* sender);
+    void SysexBankLoadClick(QObject* sender);
+    void QuadGtBankLoadClick(QObject* sender);
+    void QuadPatchLoadClick(QObject* sender);
+    void QuadPatchSaveClick(QObject* sender);
+    void FileSaveClick(QObject* sender);
+    void FileSaveAsClick(QObject* sender);
+    void FileExportSysExClick(QObject* sender);
+    void FileExportQuadGtClick(QObject* sender);
+
+    // Saves the bank to its file, or as Save As when it has none. False when
+    // the bank was not saved (cancelled or failed).
+    bool SaveBank();
+    bool SaveBankAs();
+    // Whether a command may put the bank's unsaved changes aside: asks Save,
+    // Discard or Cancel while there are any.
+    bool MayPutBankAside();
+    void DeviceOpenClick(QObject* sender);
+    void DeviceCloseClick(QObject* sender);
+    void QuadPatchReadClick(QObject* sender);
+    void QuadPatchWriteClick(QObject* sender);
+    void QuadPatchAuditionClick(QObject* sender);
+    void QuadBankReadClick(QObject* sender);
+    void QuadBankWriteClick(QObject* sender);
+    void QuadProgWriteClick(QObject* sender);
+    void QuadMidiWriteClick(QObject* sender);
+
+    // What the processing of a message put into bank, a copy of the bank,
+    // stored as one change and shown: the program it carried, or patch 0
+    // for a bank.
+    void StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, tw::ChangeSource source,
+                   const std::string& what);
+
+private:
+    void CreateCommandButtons();
+    void CreateMenus();
+    void CreateEditMenu();
+    // "Tonewright", " - " and the bank's file name once it has one, with the
+    // modified mark while the bank holds changes not yet saved.
+    void ShowCaption();
+    // The bank now is the content of file (a Bank Load or Bank Save).
+    void BankIsFile(const std::string& file);
+    void CreateFileDialogs();
+    // The bank and patch file commands of the buttons and the File menu.
+    void ConnectFileCommands();
+    // Loads the program's own bank file at path (Bank Load, Open Recent).
+    void LoadBank(const QString& path);
+    // Writes the bank to path and makes it the bank's file.
+    bool SaveBankTo(const QString& path);
+    // Device > Open and Close, and the commands that send to the unit.
+    void ConnectMidiCommands();
+    // The end of the program, the same from File > Exit and the close button.
+    void EndProgram();
+
+    unsigned countsTick_ = 0;  // the counter line's first number
+    QString bankFile_;         // the bank's native file, once it has one
+};
+
+extern TMainForm* MainForm;

@@ -1,0 +1,184 @@
+// The bank and patch file commands of the main window: each asks for a file
+// in its dialog, hands the path to the file logic and shows what that
+// reports. Whatever would put unsaved changes of the bank aside asks first.
+#include <QFile>
+#include <QMessageBox>
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "app/main/Main.h"
+#include "app/windows/Report.h"
+#include "files/NativeBankFile.h"
+#include "files/PatchFile.h"
+#include "files/QuadGtBankFile.h"
+#include "files/SysExBankFile.h"
+#include "forms/Application.h"
+
+namespace {
+
+std::string EncodedPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The chosen file's full path, in the file system's encoding.
+std::string ChosenPath(const tw::forms::OpenDialog* dialog) { return EncodedPath(dialog->FileName()); }
+
+// Shows a failure in the error window with the system's reason and the file.
+// Returns false when the file could not be opened: the command then stops
+// and the display stays as it was.
+bool Report(const tw::FileResult& result, const std::string& path) {
+    if (!result.Ok()) ReportError(result.code, tw::DescribeFailure(result, path));
+    return result.opened;
+}
+
+// What a load read, stored as one change when the whole file was read.
+void StoreLoaded(tw::BankDocument& document, const tw::FileResult& result, const tw::PatchBankData& bank,
+                 const char* what) {
+    if (result.Ok()) document.SetBank(bank, tw::ChangeSource::File, what);
+}
+
+void ShowCurrentPatch(tw::editor::QuadEditor& editor) {
+    if (const std::optional<int> n = editor.CurrentPatch()) editor.ShowPatch(*n);
+}
+
+}  // namespace
+
+void TMainForm::ConnectFileCommands() {
+    struct Command {
+        tw::forms::NotifyEvent* event;
+        void (TMainForm::*handler)(QObject*);
+    };
+    const Command commands[] = {
+        {&QuadBankSave->OnClick, &TMainForm::FileSaveClick},
+        {&FileSave->OnClick, &TMainForm::FileSaveClick},
+        {&FileSaveAs->OnClick, &TMainForm::FileSaveAsClick},
+        {&FileExportSysEx->OnClick, &TMainForm::FileExportSysExClick},
+        {&FileExportQuadGt->OnClick, &TMainForm::FileExportQuadGtClick},
+        {&QuadBankLoad->OnClick, &TMainForm::QuadBankLoadClick},
+        {&SysexBankLoad->OnClick, &TMainForm::SysexBankLoadClick},
+        {&RawQuadGtBankLoad->OnClick, &TMainForm::QuadGtBankLoadClick},
+        {&QuadPatchLoad->OnClick, &TMainForm::QuadPatchLoadClick},
+        {&QuadPatchSave->OnClick, &TMainForm::QuadPatchSaveClick},
+    };
+    for (const Command& c : commands)
+        *c.event = [this, handler = c.handler](QObject* sender) { (this->*handler)(sender); };
+    Recent = std::make_unique<RecentBanks>(FileOpenRecent, [this](const QString& path) {
+        if (MayPutBankAside()) LoadBank(path);
+    });
+}
+
+bool TMainForm::MayPutBankAside() {
+    if (History->Stack().isClean()) return true;
+    QMessageBox box(QMessageBox::Warning, tw::forms::Application::Title(),
+                    QStringLiteral("The bank has changes that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName("BankNotSaved");
+    box.setInformativeText(QStringLiteral("Save them first?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveBank();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMainForm::SaveBank() { return bankFile_.isEmpty() ? SaveBankAs() : SaveBankTo(bankFile_); }
+
+bool TMainForm::SaveBankAs() {
+    if (!bankFile_.isEmpty()) BankSaveDialog->SetFileName(bankFile_);
+    return BankSaveDialog->Execute() && SaveBankTo(BankSaveDialog->FileName());
+}
+
+bool TMainForm::SaveBankTo(const QString& path) {
+    const std::string file = EncodedPath(path);
+    const tw::FileResult result = tw::SaveBankFile(Bank.Bank(), file);
+    Report(result, file);
+    if (!result.Ok()) return false;
+    BankIsFile(file);
+    Recent->Add(path);
+    return true;
+}
+
+void TMainForm::FileSaveClick(QObject*) { SaveBank(); }
+
+void TMainForm::FileSaveAsClick(QObject*) { SaveBankAs(); }
+
+// An export writes a copy in another format: the bank keeps its own file.
+void TMainForm::FileExportSysExClick(QObject*) {
+    if (!ExportSysExDialog->Execute()) return;
+    const std::string path = ChosenPath(ExportSysExDialog);
+    Report(tw::SaveSysExFile(Bank.Bank(), path), path);
+}
+
+void TMainForm::FileExportQuadGtClick(QObject*) {
+    if (!ExportQuadGtDialog->Execute()) return;
+    const std::string path = ChosenPath(ExportQuadGtDialog);
+    Report(tw::SaveQuadGtFile(Bank.Bank(), path), path);
+}
+
+// Each load reads into a copy of the bank, which replaces the bank as one
+// change when the file was read whole.
+void TMainForm::QuadBankLoadClick(QObject*) {
+    if (!MayPutBankAside() || !InternalOpenDialog->Execute()) return;
+    LoadBank(InternalOpenDialog->FileName());
+}
+
+void TMainForm::LoadBank(const QString& path) {
+    tw::PatchBankData bank = Bank.Bank();
+    const std::string file = EncodedPath(path);
+    const tw::FileResult result = tw::LoadBankFile(bank, file);
+    StoreLoaded(Bank, result, bank, "Bank Load");
+    if (result.Ok()) {
+        BankIsFile(file);
+        Recent->Add(path);
+    } else if (result.errorNumber == ENOENT) {
+        Recent->Remove(path);
+    }
+    if (Report(result, file)) ShowCurrentPatch(*Editor);
+}
+
+// The patch the dump carried is shown, which puts its number in the patch
+// number box; showing the box's patch again then changes nothing. A file
+// that holds no dump changes nothing, and says so.
+void TMainForm::SysexBankLoadClick(QObject*) {
+    if (!MayPutBankAside() || !SysexOpenDialog->Execute()) return;
+    tw::PatchBankData bank = Bank.Bank();
+    tw::StoredDump stored;
+    const std::string path = ChosenPath(SysexOpenDialog);
+    tw::FileResult result = tw::LoadSysExFile(bank, path, stored);
+    if (result.Ok() && stored.kind == tw::StoredDump::Kind::Nothing)
+        result = {"reading SysEx file ", 0, 0, true, "the file holds no whole program or bank dump of the unit"};
+    StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
+    if (Report(result, path)) ShowCurrentPatch(*Editor);
+}
+
+void TMainForm::QuadGtBankLoadClick(QObject*) {
+    if (!MayPutBankAside() || !QuadGtOpenDialog->Execute()) return;
+    tw::PatchBankData bank = Bank.Bank();
+    const std::string path = ChosenPath(QuadGtOpenDialog);
+    const tw::FileResult result = tw::LoadQuadGtFile(bank, path);
+    StoreLoaded(Bank, result, bank, "QuadGT Bank Load");
+    if (Report(result, path)) Editor->ShowPatch(0);
+}
+
+// A patch file holds one program dump; it goes into the current slot only.
+void TMainForm::QuadPatchLoadClick(QObject*) {
+    const std::optional<int> n = Editor->CurrentPatch();
+    if (!n || !PatchOpenDialog->Execute()) return;
+    tw::PatchRecord record = Bank[*n];
+    const std::string path = ChosenPath(PatchOpenDialog);
+    const tw::FileResult result = tw::LoadPatchFile(record, path);
+    Report(result, path);
+    if (!result.Ok()) return;
+    Bank.SetPatch(*n, record, tw::ChangeSource::File, "Patch Load", tw::BankDocument::Tell::Always);
+    Editor->ShowPatch(*n);
+}
+
+void TMainForm::QuadPatchSaveClick(QObject*) {
+    const std::optional<int> n = Editor->CurrentPatch();
+    if (!n || !PatchSaveDialog->Execute()) return;
+    const std::string path = ChosenPath(PatchSaveDialog);
+    Report(tw::SavePatchFile(Bank[*n], static_cast<std::uint8_t>(*n), path), path);
+}

@@ -1,0 +1,58 @@
+#include "app/main/Program.h"
+
+#include <QPixmap>
+
+#include "app/windows/About.h"
+#include "app/windows/Debug.h"
+#include "app/device/Device.h"
+#include "app/windows/Error.h"
+#include "app/windows/Icon.h"
+#include "app/main/Main.h"
+#include "app/Version.h"
+#include "common/Display.h"
+#include "forms/Application.h"
+
+namespace {
+
+// The windows as the core's display: errors in the error window.
+class WindowDisplay : public tw::Display {
+public:
+    void ShowError(int code, std::string_view text) override {
+        // File names come in the file system's encoding.
+        FormError->ShowError(code, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+};
+
+WindowDisplay g_windowDisplay;
+
+}  // namespace
+
+void SetupApplication() {
+    QCoreApplication::setApplicationName(kProductName);
+    QCoreApplication::setApplicationVersion(kProductVersion);
+    QApplication::setWindowIcon(QPixmap::fromImage(ProgramIcon()));
+    tw::forms::Application::SetTitle("Tonewrighter");
+}
+
+void CreateForms() {
+    MainForm = new TMainForm;
+    FormDebug = new TFormDebug;
+    FormAbout = new TFormAbout;
+    FormError = new TFormError;
+    FormDevice = new TFormDevice;
+    tw::SetDisplay(&g_windowDisplay);
+}
+
+void FreeForms() {
+    tw::SetDisplay(nullptr);
+    delete FormDevice;
+    FormDevice = nullptr;
+    delete FormError;
+    FormError = nullptr;
+    delete FormAbout;
+    FormAbout = nullptr;
+    delete FormDebug;
+    FormDebug = nullptr;
+    delete MainForm;
+    MainForm = nullptr;
+}
