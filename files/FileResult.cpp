@@ -7,10 +7,20 @@ namespace tw {
 std::string DescribeFailure(const FileResult& result, const std::string& path) {
     std::string step = result.error ? result.error : "";
     while (!step.empty() && step.back() == ' ') step.pop_back();
-    const char* reason = result.refusal                 ? result.refusal
-                         : result.errorNumber != 0 ? std::strerror(result.errorNumber)
-                                                   : "the file ends early";
+    const std::string reason = !result.refusal.empty() ? result.refusal
+                               : result.errorNumber != 0 ? std::strerror(result.errorNumber)
+                                                         : "the file ends early";
     return step + ": " + reason + ": " + path;
+}
+
+std::string ByteCount(std::size_t bytes) {
+    const std::string digits = std::to_string(bytes);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped + " bytes";
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 // The outcome of a bank file command: success, or the failed step's text with
 // the code that the error report shows beside it.
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +21,7 @@ struct FileResult {
     // without showing a patch again.
     bool opened = true;
     // Why the file's bytes were refused, where the system gave no error.
-    const char* refusal = nullptr;
+    std::string refusal{};
 
     bool Ok() const { return error == nullptr; }
 };
@@ -28,6 +29,9 @@ struct FileResult {
 // The failed step, the reason and the file, as the error report shows them:
 // "opening bank file: No such file or directory: /home/me/x.tnw".
 std::string DescribeFailure(const FileResult& result, const std::string& path);
+
+// "12,800 bytes": a file's size as the reports give it.
+std::string ByteCount(std::size_t bytes);
 
 // 16 when the stream's error flag is set, 0 when it is not (a file that ends
 // early sets no flag).

@@ -1,6 +1,8 @@
 #include "files/QuadGtBankFile.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "common/HexDump.h"
 #include "common/Log.h"
@@ -13,15 +15,23 @@ namespace tw {
 static_assert(kQuadGtBankBytes == kBankSize * kPatchImageSize);
 
 FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
-    // Bytes after the 100 images are never read, however large the file.
-    std::uint8_t images[kQuadGtBankBytes];
+    // One byte more than the 100 images tells a longer file, whose bytes
+    // beyond are never read, however large it is.
+    std::uint8_t images[kQuadGtBankBytes + 1];
     std::size_t count = 0;
     FileResult result = ReadHead(path, images, sizeof images, count, "opening QuadGT file",
                                  "reading QuadGT file ");
     if (!result.Ok()) return result;
-    // No image may come from beyond the end of a short file, and a load
-    // never replaces part of a bank.
-    if (count < kQuadGtBankBytes) return {"reading QuadGT file ", 0, 0};
+    // The unit's bank file is its 100 images and nothing else: any other
+    // size is another kind of file, and a load never replaces part of a bank.
+    if (count != kQuadGtBankBytes) {
+        std::error_code unknown;
+        const std::uintmax_t size = count < sizeof images ? count : std::filesystem::file_size(path, unknown);
+        const std::string sizeText = unknown ? "more than " + ByteCount(kQuadGtBankBytes) : ByteCount(size);
+        result = {"reading QuadGT file ", 0, 0};
+        result.refusal = "not a QuadGT bank file: " + sizeText + ", a QuadGT bank file has " + ByteCount(kQuadGtBankBytes);
+        return result;
+    }
     LogLine("Loaded QuadGT");
     for (int n = 0; n < kBankSize; ++n) {
         const std::uint8_t* image = images + n * kPatchImageSize;

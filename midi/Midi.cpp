@@ -58,6 +58,13 @@ void FillNames(std::vector<std::string>& names, NumDevs numDevs, DevName devName
     }
 }
 
+// Why input did not start, as the error report gives it.
+std::string StartFailure(int code) {
+    const std::string reason = code == MMSYSERR_ERROR ? "the MIDI service reported a failure of the port"
+                                                      : "the input is not open";
+    return reason + " (code " + std::to_string(code) + ")";
+}
+
 }  // namespace
 
 void MidiInit() {
@@ -104,8 +111,14 @@ int MidiOpen(const std::string& name) {
         if (prepared && InAddBuffer(&header) == MMSYSERR_NOERROR) {
             // Set before input starts, so that no buffer coming back finds it clear.
             g_midi.inActive = true;
-            InStart();
-            started = true;
+            const int code = InStart();
+            started = code == MMSYSERR_NOERROR;
+            if (!started) {
+                g_midi.inActive = false;
+                InReset();  // the buffer comes back, so that the input can close
+                g_midi.openFailure = "its input cannot be started: " + StartFailure(code);
+                LogLine("***ERROR: Can't start MIDI input: " + StartFailure(code));
+            }
         }
     }
     if (!started) {

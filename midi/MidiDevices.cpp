@@ -23,6 +23,7 @@ public:
     std::recursive_mutex mutex;
     bool open = false;
     bool started = false;
+    bool failed = false;  // the service reported a failure of the port since it was opened
     MidiInProc callback = nullptr;
     std::deque<MidiHeader*> buffers;
     InputAssembler assembler;
@@ -34,6 +35,7 @@ public:
 
     void Failed() override {
         const std::lock_guard lock(mutex);
+        failed = true;
         if (open) callback(MIM_ERROR, 0, 0);
     }
 
@@ -123,6 +125,7 @@ int InOpen(int device, MidiInProc callback) {
         if (g_in.open) return MMSYSERR_ALLOCATED;
         if (!callback) return MMSYSERR_INVALPARAM;
         g_in.callback = callback;
+        g_in.failed = false;
     }
     const int code = Backend().OpenIn(device, &g_in);
     if (code != MMSYSERR_NOERROR) return code;
@@ -166,6 +169,7 @@ int InAddBuffer(MidiHeader* header) {
 int InStart() {
     const std::lock_guard lock(g_in.mutex);
     if (!g_in.open) return MMSYSERR_INVALHANDLE;
+    if (g_in.failed) return MMSYSERR_ERROR;  // a failed port delivers nothing
     g_in.started = true;
     g_in.assembler.Reset();
     return MMSYSERR_NOERROR;

@@ -48,6 +48,8 @@ int InOpen(int device, MidiInProc callback);
 int InPrepareHeader(MidiHeader* header);
 int InUnprepareHeader(MidiHeader* header);
 int InAddBuffer(MidiHeader* header);
+// Fails with MMSYSERR_ERROR once the service has reported a failure of the
+// open port.
 int InStart();
 int InStop();
 // Stops input and returns every buffer through the callback.

@@ -23,11 +23,11 @@ std::string EncodedPath(const QString& path) { return QFile::encodeName(path).to
 std::string ChosenPath(const tw::forms::OpenDialog* dialog) { return EncodedPath(dialog->FileName()); }
 
 // Shows a failure in the error window with the system's reason and the file.
-// Returns false when the file could not be opened: the command then stops
-// and the display stays as it was.
+// Returns whether the command succeeded: after a failure the view stays
+// where it was.
 bool Report(const tw::FileResult& result, const std::string& path) {
     if (!result.Ok()) ReportError(result.code, tw::DescribeFailure(result, path));
-    return result.opened;
+    return result.Ok();
 }
 
 // What a load read, stored as one change when the whole file was read.
@@ -170,8 +170,7 @@ void TMainForm::QuadPatchLoadClick(QObject*) {
     tw::PatchRecord record = Bank[*n];
     const std::string path = ChosenPath(PatchOpenDialog);
     const tw::FileResult result = tw::LoadPatchFile(record, path);
-    Report(result, path);
-    if (!result.Ok()) return;
+    if (!Report(result, path)) return;
     Bank.SetPatch(*n, record, tw::ChangeSource::File, "Patch Load", tw::BankDocument::Tell::Always);
     Editor->ShowPatch(*n);
 }

@@ -172,13 +172,13 @@ struct FailedLoadCase {
     int code;
     const char* step;    // the failed step the error window names; none when nothing fails
     const char* reason;
-    const char* patchAfter;  // the patch number box afterwards
-    bool shownAgain;
 };
 
 class FailedLoadTest : public BankFilesTest, public ::testing::WithParamInterface<FailedLoadCase> {};
 
-TEST_P(FailedLoadTest, ReportsLeavesTheBankAndShowsAsTheCommandDoes) {
+// After a failed load the view stays where it was: the patch shown before,
+// not shown again.
+TEST_P(FailedLoadTest, ReportsLeavesTheBankAndTheView) {
     const FailedLoadCase& c = GetParam();
     if (c.exists) WriteBytes(folder / c.file, std::vector<std::uint8_t>(c.size, 0x01));
     FillBank(Records(), 3);
@@ -190,29 +190,31 @@ TEST_P(FailedLoadTest, ReportsLeavesTheBankAndShowsAsTheCommandDoes) {
     Run(c.command, folder / c.file);
     EXPECT_EQ(errorShown, c.step ? Failure(c.code, c.step, c.reason, folder / c.file) : QString());
     EXPECT_EQ(BankBytes(Records()), before);
-    EXPECT_EQ(PatchNumber(), c.patchAfter);
-    EXPECT_EQ(PatchName(), c.shownAgain ? QString("Before-%1").arg(QString(c.patchAfter).rightJustified(2, '0')) : nameShown);
+    EXPECT_EQ(PatchNumber(), "5");
+    EXPECT_EQ(PatchName(), nameShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedLoadTest,
     ::testing::Values(
         FailedLoadCase{"BankOneByteShort", Command::BankLoad, "short.tnw", 20799, true, 0, "reading bank file",
-                       "the file ends early", "5", true},
+                       "the file ends early"},
         FailedLoadCase{"BankEmpty", Command::BankLoad, "empty.tnw", 0, true, 0, "reading bank file",
-                       "the file ends early", "5", true},
+                       "the file ends early"},
         FailedLoadCase{"BankMissing", Command::BankLoad, "missing.tnw", 0, false, 2, "opening bank file",
-                       "No such file or directory", "5", false},
+                       "No such file or directory"},
         FailedLoadCase{"SysExNotStartingWithF0", Command::SysexBankLoad, "text.ssx", 14708, true, 0,
-                       "reading SysEx file", "the file holds no whole program or bank dump of the unit", "5", true},
+                       "reading SysEx file", "the file holds no whole program or bank dump of the unit"},
         FailedLoadCase{"SysExMissing", Command::SysexBankLoad, "missing.ssx", 0, false, 2, "opening SysEx file",
-                       "No such file or directory", "5", false},
+                       "No such file or directory"},
         FailedLoadCase{"QuadGtOneByteShort", Command::QuadGtBankLoad, "short.bnk", 12799, true, 0,
-                       "reading QuadGT file", "the file ends early", "0", true},
+                       "reading QuadGT file", "not a QuadGT bank file: 12,799 bytes, a QuadGT bank file has 12,800 bytes"},
+        FailedLoadCase{"QuadGtOneByteLong", Command::QuadGtBankLoad, "long.bnk", 12801, true, 0,
+                       "reading QuadGT file", "not a QuadGT bank file: 12,801 bytes, a QuadGT bank file has 12,800 bytes"},
         FailedLoadCase{"QuadGtEmpty", Command::QuadGtBankLoad, "empty.bnk", 0, true, 0, "reading QuadGT file",
-                       "the file ends early", "0", true},
+                       "not a QuadGT bank file: 0 bytes, a QuadGT bank file has 12,800 bytes"},
         FailedLoadCase{"QuadGtMissing", Command::QuadGtBankLoad, "missing.bnk", 0, false, 2, "opening QuadGT file",
-                       "No such file or directory", "5", false}),
+                       "No such file or directory"}),
     [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BankFilesTest, CancellingAnyCommandChangesNothing) {
@@ -287,9 +289,7 @@ TEST_F(BankFilesTest, SysexBankLoadOfOneProgramReplacesAndShowsOnlyIt) {
 }
 
 TEST_F(BankFilesTest, QuadGtBankLoadFillsTheBankShowsPatch0AndDumpsTheLastImage) {
-    std::vector<std::uint8_t> images = TestImages();
-    images.push_back(0x55);  // a longer file loads from its first 12,800 bytes
-    WriteBytes(folder / "bank.bnk", images);
+    WriteBytes(folder / "bank.bnk", TestImages());
     setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
     StartupCancellingTheDeviceDialog();
     unsetenv("XDG_STATE_HOME");

@@ -1,8 +1,9 @@
-// The unit's bank file: 100 images decoded into the bank, from the first
-// 12,800 bytes of any file that has them.
+// The unit's bank file: 100 images decoded into the bank from a file of
+// exactly 12,800 bytes; a file of any other size is refused with its size.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -71,26 +72,20 @@ TEST_F(QuadGtBankFileTest, FillsAllHundredEntriesAndDumpsTheLastImage) {
     EXPECT_EQ(ReadText("patch_inquadgt.txt"), hex);
 }
 
-TEST_F(QuadGtBankFileTest, ALongerFileLoadsFromItsFirst12800Bytes) {
-    std::vector<std::uint8_t> bytes = TestImages();
-    bytes.push_back(0x42);
-    WriteBytes(file, bytes);
-    EXPECT_TRUE(LoadQuadGtFile(bank, file.string()).Ok());
-    ExpectTestImagesLoaded();
-}
+struct WrongSize {
+    std::uintmax_t bytes;
+    const char* sizeText;  // as the refusal gives it
+};
 
-TEST_F(QuadGtBankFileTest, AFileOfHundredsOfMegabytesReadsOnlyTheImages) {
-    WriteBytes(file, TestImages());
-    ASSERT_EQ(truncate(file.c_str(), 600L * 1024 * 1024), 0);  // sparse: costs no disk
-    EXPECT_TRUE(LoadQuadGtFile(bank, file.string()).Ok());
-    ExpectTestImagesLoaded();
-}
+class WrongSizeQuadGtFileTest : public QuadGtBankFileTest, public ::testing::WithParamInterface<WrongSize> {};
 
-class ShortQuadGtFileTest : public QuadGtBankFileTest, public ::testing::WithParamInterface<std::size_t> {};
-
-TEST_P(ShortQuadGtFileTest, IsRefusedWithCode0AndDecodesNothing) {
-    const std::vector<std::uint8_t> images = TestImages();
-    WriteBytes(file, std::vector<std::uint8_t>(images.begin(), images.begin() + GetParam()));
+TEST_P(WrongSizeQuadGtFileTest, IsRefusedWithItsSizeAndDecodesNothing) {
+    std::vector<std::uint8_t> images = TestImages();
+    images.resize(std::min<std::uintmax_t>(GetParam().bytes, images.size() + 1), 0x42);
+    WriteBytes(file, images);
+    if (GetParam().bytes > images.size()) {  // sparse: costs no disk
+        ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(GetParam().bytes)), 0);
+    }
     PatchBankData before;
     FillBank(before, 4);
     bank = before;
@@ -98,12 +93,17 @@ TEST_P(ShortQuadGtFileTest, IsRefusedWithCode0AndDecodesNothing) {
     EXPECT_STREQ(r.error, "reading QuadGT file ");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.opened);
+    EXPECT_EQ(DescribeFailure(r, "x.bnk"), std::string("reading QuadGT file: not a QuadGT bank file: ") +
+                                              GetParam().sizeText + ", a QuadGT bank file has 12,800 bytes: x.bnk");
     EXPECT_EQ(BankBytes(bank), BankBytes(before));
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(fs::exists("patch_inquadgt.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShortQuadGtFileTest, ::testing::Values(0u, 128u, 12799u));
+INSTANTIATE_TEST_SUITE_P(Sizes, WrongSizeQuadGtFileTest,
+                         ::testing::Values(WrongSize{0, "0 bytes"}, WrongSize{128, "128 bytes"},
+                                           WrongSize{12799, "12,799 bytes"}, WrongSize{12801, "12,801 bytes"},
+                                           WrongSize{600ull * 1024 * 1024, "629,145,600 bytes"}));
 
 TEST_F(QuadGtBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
     const FileResult r = LoadQuadGtFile(bank, (TestWorkDir() / "missing.bnk").string());

@@ -61,6 +61,7 @@ int FakeMidiBackend::OpenIn(int port, midi::InputReceiver* receiver) {
     const std::lock_guard lock(mutex_);
     openIn = port;
     receiver_ = receiver;
+    if (failAtOpen) receiver_->Failed();
     return midi::MMSYSERR_NOERROR;
 }
 

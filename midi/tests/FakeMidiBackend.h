@@ -21,6 +21,7 @@ public:
     std::vector<int> unnamed;  // port numbers whose names cannot be read (both sides)
     int openOutCode = 0;
     int openInCode = 0;
+    bool failAtOpen = false;  // the input port reports a failure as soon as it is open
     std::size_t maxMessage = std::size_t(-1);
     bool stuck = false;  // the output never finishes a message
     int sendCode = 0;    // what Send answers

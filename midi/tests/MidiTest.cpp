@@ -157,6 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "OPEN: 1"}}),
     [](const auto& param) { return std::string(param.param.what); });
 
+// The service may report a failure of the input port before input starts:
+// the device is then not open, and the report says why.
+TEST_F(MidiTest, AnInputThatCannotStartIsReportedAndNotCountedAsOpen) {
+    service.outPorts = {"A"};
+    service.inPorts = {"A"};
+    service.failAtOpen = true;
+    ListDevices();
+    log.lines.clear();
+    EXPECT_EQ(MidiOpen("A"), 1);
+    EXPECT_EQ(log.lines, (Lines{"Opening A",
+                                "***ERROR: Can't start MIDI input: the MIDI service reported a failure of the port (code 1)",
+                                "***ERROR: Can't open MIDI input device", "OPEN: 1"}));
+    EXPECT_EQ(MidiOpenFailure(), "its input cannot be started: the MIDI service reported a failure of the port (code 1)");
+    EXPECT_EQ(service.openOut, -1);
+    EXPECT_EQ(service.openIn, -1);
+    EXPECT_FALSE(MidiInActive());
+    EXPECT_EQ(MidiDeviceName(), "");
+    service.failAtOpen = false;
+    EXPECT_EQ(MidiOpen("A"), 0);  // a port that works opens again
+}
+
 TEST_F(MidiTest, AProgramDumpReachesTheBankAtTheNextTick) {
     const Bytes dump = ProgramDump(5);
     Open();
