@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
 class LoadTest : public BankFileFaultsTest, public ::testing::WithParamInterface<Load> {};
 
 // A valid bank at the start of a 600 MB file: the loads read what their
-// format needs and no more, so the window is back at once.
+// format needs and no more, so the window is back at once. A QuadGT bank
+// file is its 100 images and nothing else: such a file is refused.
 TEST_P(LoadTest, AFileOfSixHundredMegabytesLoadsFromItsStart) {
     const fs::path file = folder / Info(GetParam()).file;
     WriteBytes(file, GoodFile(GetParam()));
@@ -260,6 +261,12 @@ TEST_P(LoadTest, AFileOfSixHundredMegabytesLoadsFromItsStart) {
     ASSERT_GE(readBefore, 0);
     Run(GetParam(), file);
     EXPECT_LT(BytesRead() - readBefore, 16L * 1024 * 1024) << "bytes read during the load";
+    if (GetParam() == Load::QuadGt) {
+        EXPECT_EQ(errorShown, "Error [0] reading QuadGT file: not a QuadGT bank file: 629,145,600 bytes, a QuadGT "
+                              "bank file has 12,800 bytes: " + file.string());
+        ExpectNothingChanged();
+        return;
+    }
     EXPECT_EQ(errorShown, "");
     for (int n : {0, 5, 99}) EXPECT_EQ(Name(Records()[n]), ImageName(n));
 }
@@ -305,7 +312,11 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
             EXPECT_EQ(names, oldNames) << "load " << i;
             ++refused;
             // A half SysEx dump is dropped by the processing, which says so.
-            EXPECT_EQ(errorShown, load == Load::Sysex && errorShown != shortRead ? halfDump : shortRead) << "load " << i;
+            if (load == Load::QuadGt && errorShown != shortRead) {  // refused with the size it had when read
+                EXPECT_TRUE(errorShown.starts_with("Error [0] reading QuadGT file: not a QuadGT bank file: ")) << errorShown;
+            } else {
+                EXPECT_EQ(errorShown, load == Load::Sysex && errorShown != shortRead ? halfDump : shortRead) << "load " << i;
+            }
         }
     }
     RecordProperty("refused_loads", refused);
