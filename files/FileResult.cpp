@@ -13,14 +13,16 @@ std::string DescribeFailure(const FileResult& result, const std::string& path) {
     return step + ": " + reason + ": " + path;
 }
 
-std::string ByteCount(std::size_t bytes) {
-    const std::string digits = std::to_string(bytes);
+std::string Grouped(std::size_t n) {
+    const std::string digits = std::to_string(n);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
         grouped += digits[i];
     }
-    return grouped + " bytes";
+    return grouped;
 }
+
+std::string ByteCount(std::size_t bytes) { return Grouped(bytes) + " bytes"; }
 
 }  // namespace tw

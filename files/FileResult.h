@@ -30,6 +30,8 @@ struct FileResult {
 // "opening bank file: No such file or directory: /home/me/x.tnw".
 std::string DescribeFailure(const FileResult& result, const std::string& path);
 
+// "12,800": a number as the reports give it.
+std::string Grouped(std::size_t n);
 // "12,800 bytes": a file's size as the reports give it.
 std::string ByteCount(std::size_t bytes);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own bank file: the 100 records of a bank in bank order, byte
-// for byte as they lie in memory, 20,800 bytes with no header.
+// for byte as they lie in memory, exactly 20,800 bytes with no header.
 #include <string>
 
 #include "files/FileResult.h"
@@ -12,9 +12,10 @@ namespace tw {
 // "opening bank file", "writing bank file ".
 FileResult SaveBankFile(const PatchBankData& bank, const std::string& path);
 
-// Replaces bank with the first 20,800 bytes of path, all at once: when fewer
-// can be read, bank is left exactly as it was. Errors: "opening bank file",
-// "reading bank file ".
+// Replaces bank with the 20,800 bytes of path, all at once: when they cannot
+// all be read, bank is left exactly as it was. A file of any other size is
+// no bank file and is refused unread, the size given. Errors: "opening bank
+// file", "reading bank file ".
 FileResult LoadBankFile(PatchBankData& bank, const std::string& path);
 
 }  // namespace tw

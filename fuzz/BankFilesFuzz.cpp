@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (data[0] % 3) {
             case 0:
                 r = LoadBankFile(bank, FilePath());
-                FUZZ_CHECK(r.Ok() == (fileSize >= kBankBytes));
+                FUZZ_CHECK(r.Ok() == (fileSize == kBankBytes));
                 if (r.Ok()) FUZZ_CHECK(std::memcmp(&bank, data + 1, kBankBytes) == 0);
                 break;
             case 1:

@@ -18,14 +18,15 @@ const QString kLastDeviceKey = QStringLiteral("Device/LastOpened");
 }  // namespace
 
 TFormDevice::TFormDevice() : Form("FormDevice") {
-    SetCaption("FormDevice");
+    SetCaption("MIDI Device");
     LabelInDevName = new Label(Client(), "LabelInDevName", "MIDI Input Device");
     LabelInDevName->setGeometry(16, 19, 87, 13);
     ComboBoxInDevs = new ComboBox(Client(), "ComboBoxInDevs");
     ComboBoxInDevs->setGeometry(112, 15, 137, 21);
     // A list to choose from: only the list's entries are devices.
-    ComboBoxInDevs->setPlaceholderText("ComboBoxInDevs");
-    LabelMidiDevError = new Label(Client(), "LabelMidiDevError", "LabelMidiDevError");
+    ComboBoxInDevs->setPlaceholderText("No MIDI devices found");
+    // Empty until there is an error to show.
+    LabelMidiDevError = new Label(Client(), "LabelMidiDevError", "");
     LabelMidiDevError->setGeometry(8, 48, 237, 34);
     ButtonMidiDevOpen = new Button(Client(), "ButtonMidiDevOpen", "&Open");
     ButtonMidiDevOpen->setGeometry(8, 96, 75, 25);

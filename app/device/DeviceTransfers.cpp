@@ -9,6 +9,7 @@
 #include "app/main/Main.h"
 #include "app/settings/Settings.h"
 #include "common/Log.h"
+#include "forms/Application.h"
 #include "midi/SysExOut.h"
 #include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
@@ -64,7 +65,7 @@ std::string Differences(const std::string& name, const std::vector<int>& differ)
 }
 
 bool UserWantsBankWrite(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bank Write"),
+    QMessageBox box(QMessageBox::Question, tw::forms::Application::Title(),
                     QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
                                    "This replaces every program in the unit."),
                     QMessageBox::Ok | QMessageBox::Cancel, parent);

@@ -1,5 +1,6 @@
 #include "app/main/Main.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -168,6 +169,13 @@ void TMainForm::BankIsFile(const std::string& file) {
     ShowCaption();
 }
 
+void TMainForm::BankIsImport(const QString& path) {
+    bankFile_.clear();
+    const QFileInfo info(path);
+    saveAsName_ = info.dir().filePath(info.completeBaseName() + ".tnw");
+    ShowCaption();
+}
+
 void TMainForm::CreateCommandButtons() {
     for (const CommandButton& b : kCommandButtons) {
         QWidget* parent = b.parent == On::Panel ? static_cast<QWidget*>(PanelQuad) : Client();
@@ -190,11 +198,11 @@ void TMainForm::CreateFileDialogs() {
         const char* filter;
     };
     static const Dialog kDialogs[] = {
-        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", false, "Sysex File To Open", "tnw",
+        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", false, "Open Bank", "tnw",
          "Quadraverb GT files|*.tnw|All files|*.*"},
-        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", false, "Sysex File To Open", "ssx",
+        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", false, "Import SysEx Bank", "ssx",
          "Raw SysEx files|*.ssx|All files|*.*"},
-        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", false, "Sysex File To Open", "bnk",
+        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", false, "Import QuadGT Bank", "bnk",
          "Raw Quadraverb GT files|*.bnk|All files|*.*"},
         {&TMainForm::PatchOpenDialog, "PatchOpenDialog", false, "Load Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
         {&TMainForm::BankSaveDialog, "BankSaveDialog", true, "Save Bank", "tnw", "Quadraverb GT files|*.tnw|All files|*.*"},

@@ -148,6 +148,9 @@ private:
     void ShowCaption();
     // The bank now is the content of file (a Bank Load or Bank Save).
     void BankIsFile(const std::string& file);
+    // The bank now is what an import read from path: it has no file of its
+    // own until saved, and Save As offers path's name as a bank file.
+    void BankIsImport(const QString& path);
     void CreateFileDialogs();
     // The bank and patch file commands of the buttons and the File menu.
     void ConnectFileCommands();
@@ -161,7 +164,8 @@ private:
     void EndProgram();
 
     unsigned countsTick_ = 0;  // the counter line's first number
-    QString bankFile_;         // the bank's native file, once it has one
+    QString bankFile_;         // the bank's native file, once it has one: where Save writes
+    QString saveAsName_;       // what Save As offers while the bank has no file
 };
 
 extern TMainForm* MainForm;

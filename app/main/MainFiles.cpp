@@ -2,6 +2,7 @@
 // in its dialog, hands the path to the file logic and shows what that
 // reports. Whatever would put unsaved changes of the bank aside asks first.
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
 #include <optional>
@@ -34,6 +35,23 @@ bool Report(const tw::FileResult& result, const std::string& path) {
 void StoreLoaded(tw::BankDocument& document, const tw::FileResult& result, const tw::PatchBankData& bank,
                  const char* what) {
     if (result.Ok()) document.SetBank(bank, tw::ChangeSource::File, what);
+}
+
+// The names of the formats File > Export writes, and of MIDI files: a bank
+// file under such a name would pass for one of them.
+bool IsExportName(const QString& path) {
+    static const QStringList kExportSuffixes = {"syx", "ssx", "bnk", "mid"};
+    return kExportSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+void TellSaveAsRefused(QWidget* parent, const QString& path) {
+    QMessageBox box(QMessageBox::Warning, tw::forms::Application::Title(),
+                    QStringLiteral("A bank is saved as a Tonewright bank file (.tnw), never under the name %1.")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::Ok, parent);
+    box.setObjectName("SaveAsRefused");
+    box.setInformativeText(QStringLiteral("To write a SysEx or QuadGT file, use File > Export."));
+    box.exec();
 }
 
 void ShowCurrentPatch(tw::editor::QuadEditor& editor) {
@@ -87,8 +105,15 @@ bool TMainForm::MayPutBankAside() {
 bool TMainForm::SaveBank() { return bankFile_.isEmpty() ? SaveBankAs() : SaveBankTo(bankFile_); }
 
 bool TMainForm::SaveBankAs() {
-    if (!bankFile_.isEmpty()) BankSaveDialog->SetFileName(bankFile_);
-    return BankSaveDialog->Execute() && SaveBankTo(BankSaveDialog->FileName());
+    const QString offered = bankFile_.isEmpty() ? saveAsName_ : bankFile_;
+    if (!offered.isEmpty()) BankSaveDialog->SetFileName(offered);
+    if (!BankSaveDialog->Execute()) return false;
+    const QString path = BankSaveDialog->FileName();
+    if (IsExportName(path)) {
+        TellSaveAsRefused(this, path);
+        return false;
+    }
+    return SaveBankTo(path);
 }
 
 bool TMainForm::SaveBankTo(const QString& path) {
@@ -151,6 +176,7 @@ void TMainForm::SysexBankLoadClick(QObject*) {
     if (result.Ok() && stored.kind == tw::StoredDump::Kind::Nothing)
         result = {"reading SysEx file ", 0, 0, true, "the file holds no whole program or bank dump of the unit"};
     StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
+    if (stored.kind == tw::StoredDump::Kind::Bank) BankIsImport(SysexOpenDialog->FileName());
     if (Report(result, path)) ShowCurrentPatch(*Editor);
 }
 
@@ -160,6 +186,7 @@ void TMainForm::QuadGtBankLoadClick(QObject*) {
     const std::string path = ChosenPath(QuadGtOpenDialog);
     const tw::FileResult result = tw::LoadQuadGtFile(bank, path);
     StoreLoaded(Bank, result, bank, "QuadGT Bank Load");
+    if (result.Ok()) BankIsImport(QuadGtOpenDialog->FileName());
     if (Report(result, path)) Editor->ShowPatch(0);
 }
 

@@ -31,7 +31,7 @@ void SetupApplication() {
     QCoreApplication::setApplicationName(kProductName);
     QCoreApplication::setApplicationVersion(kProductVersion);
     QApplication::setWindowIcon(QPixmap::fromImage(ProgramIcon()));
-    tw::forms::Application::SetTitle("Tonewrighter");
+    tw::forms::Application::SetTitle("Tonewright");
 }
 
 void CreateForms() {

@@ -251,9 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
 class LoadTest : public BankFileFaultsTest, public ::testing::WithParamInterface<Load> {};
 
 // A valid bank at the start of a 600 MB file: the loads read what their
-// format needs and no more, so the window is back at once. A QuadGT bank
-// file is its 100 images and nothing else: such a file is refused.
-TEST_P(LoadTest, AFileOfSixHundredMegabytesLoadsFromItsStart) {
+// format needs and no more, so the window is back at once. The SysEx import
+// takes the bank at its start; a bank file and a QuadGT bank file are their
+// bytes and nothing more, so such a file is refused.
+TEST_P(LoadTest, AFileOfSixHundredMegabytesIsReadNoFurtherThanItsStart) {
     const fs::path file = folder / Info(GetParam()).file;
     WriteBytes(file, GoodFile(GetParam()));
     ASSERT_EQ(truncate(file.c_str(), 600L * 1024 * 1024), 0);  // sparse: costs no disk
@@ -264,6 +265,12 @@ TEST_P(LoadTest, AFileOfSixHundredMegabytesLoadsFromItsStart) {
     if (GetParam() == Load::QuadGt) {
         EXPECT_EQ(errorShown, "Error [0] reading QuadGT file: not a QuadGT bank file: 629,145,600 bytes, a QuadGT "
                               "bank file has 12,800 bytes: " + file.string());
+        ExpectNothingChanged();
+        return;
+    }
+    if (GetParam() == Load::Bank) {
+        EXPECT_EQ(errorShown, "Error [0] reading bank file: not a bank file: 629,145,600 bytes, a bank file has "
+                              "20,800: " + file.string());
         ExpectNothingChanged();
         return;
     }
@@ -283,8 +290,17 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
     for (const tw::PatchRecord& r : Records().records) oldNames.push_back(Name(r));
     std::vector<std::string> newNames;
     for (int n = 0; n < 100; ++n) newNames.push_back(ImageName(n));
-    const std::string shortRead =
-        std::string("Error [0] reading ") + Info(load).what + ": the file ends early: " + file.string();
+    // A bank file cut short is no bank file, whatever length it was read at.
+    const auto refusedAsShort = [&](const std::string& shown) {
+        switch (load) {
+        case Load::Bank:
+            return shown.starts_with("Error [0] reading bank file: not a bank file: ") &&
+                   shown.ends_with(" bytes, a bank file has 20,800: " + file.string());
+        case Load::QuadGt: return shown.starts_with("Error [0] reading QuadGT file: not a QuadGT bank file: ");
+        case Load::Sysex: break;
+        }
+        return shown == "Error [0] reading SysEx file: the file ends early: " + file.string();
+    };
     const std::string halfDump =
         "Error [0] reading SysEx file: the file holds no whole program or bank dump of the unit: " + file.string();
 
@@ -312,11 +328,8 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
             EXPECT_EQ(names, oldNames) << "load " << i;
             ++refused;
             // A half SysEx dump is dropped by the processing, which says so.
-            if (load == Load::QuadGt && errorShown != shortRead) {  // refused with the size it had when read
-                EXPECT_TRUE(errorShown.starts_with("Error [0] reading QuadGT file: not a QuadGT bank file: ")) << errorShown;
-            } else {
-                EXPECT_EQ(errorShown, load == Load::Sysex && errorShown != shortRead ? halfDump : shortRead) << "load " << i;
-            }
+            EXPECT_TRUE(refusedAsShort(errorShown) || (load == Load::Sysex && errorShown == halfDump))
+                << "load " << i << ": " << errorShown;
         }
     }
     RecordProperty("refused_loads", refused);

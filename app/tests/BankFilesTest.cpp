@@ -148,21 +148,6 @@ TEST_F(BankFilesTest, SaveThenLoadGivesBackEveryByte) {
     EXPECT_EQ(PatchName(), "Saved-05");
 }
 
-TEST_F(BankFilesTest, ALongerBankFileLoadsFromItsFirst20800Bytes) {
-    FillBank(Records(), 2);
-    RenameInBank(5, "Long-05");
-    ShowEach({5});
-    const PatchBankData filled = Records();
-    std::vector<std::uint8_t> bytes = BankBytes(filled);
-    bytes.push_back(0x99);
-    WriteBytes(folder / "long.tnw", bytes);
-    tw::InitPatchBank(Records());
-    Run(Command::BankLoad, folder / "long.tnw");
-    EXPECT_EQ(errorShown, "");
-    EXPECT_EQ(BankBytes(Records()), BankBytes(filled));
-    EXPECT_EQ(PatchName(), "Long-05");
-}
-
 struct FailedLoadCase {
     const char* what;
     Command command;
@@ -198,9 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailedLoadTest,
     ::testing::Values(
         FailedLoadCase{"BankOneByteShort", Command::BankLoad, "short.tnw", 20799, true, 0, "reading bank file",
-                       "the file ends early"},
+                       "not a bank file: 20,799 bytes, a bank file has 20,800"},
+        FailedLoadCase{"BankOneByteLong", Command::BankLoad, "long.tnw", 20801, true, 0, "reading bank file",
+                       "not a bank file: 20,801 bytes, a bank file has 20,800"},
         FailedLoadCase{"BankEmpty", Command::BankLoad, "empty.tnw", 0, true, 0, "reading bank file",
-                       "the file ends early"},
+                       "not a bank file: 0 bytes, a bank file has 20,800"},
         FailedLoadCase{"BankMissing", Command::BankLoad, "missing.tnw", 0, false, 2, "opening bank file",
                        "No such file or directory"},
         FailedLoadCase{"SysExNotStartingWithF0", Command::SysexBankLoad, "text.ssx", 14708, true, 0,

@@ -59,7 +59,11 @@ protected:
                 dialog->selectFile(name);  // as typed in its name box
                 dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                seen << (box->objectName() == "BankNotSaved" ? "BankNotSaved" : "Replace?");
+                const bool unsaved = box->objectName() == "BankNotSaved";
+                if (unsaved) {
+                    EXPECT_EQ(box->windowTitle(), "Tonewright");
+                }
+                seen << (unsaved ? "BankNotSaved" : "Replace?");
                 box->button(answer)->click();
             } else if (modal == FormError) {
                 seen << FormError->LabelError->Caption();
@@ -162,12 +166,12 @@ TEST_P(GuardedCommandTest, AsksSaveDiscardOrCancelFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, GuardedCommandTest,
     ::testing::Values(
-        GuardCase{"BankLoad", [] { QTest::mouseClick(MainForm->QuadBankLoad, Qt::LeftButton); }, "Sysex File To Open",
+        GuardCase{"BankLoad", [] { QTest::mouseClick(MainForm->QuadBankLoad, Qt::LeftButton); }, "Open Bank",
                   false},
         GuardCase{"SysexBankLoad", [] { QTest::mouseClick(MainForm->SysexBankLoad, Qt::LeftButton); },
-                  "Sysex File To Open", false},
+                  "Import SysEx Bank", false},
         GuardCase{"QuadGtBankLoad", [] { QTest::mouseClick(MainForm->RawQuadGtBankLoad, Qt::LeftButton); },
-                  "Sysex File To Open", false},
+                  "Import QuadGT Bank", false},
         GuardCase{"OpenRecent", [] { MainForm->FileOpenRecent->actions().first()->trigger(); }, {}, false},
         GuardCase{"FileExit", [] { MainForm->MenuFileExit->Click(); }, {}, true},
         GuardCase{"CtrlQ",

@@ -47,16 +47,16 @@ bool DeviceCommandsDisabled() {
 using DeviceDialogTest = MidiWindowsFixture;
 
 TEST_F(DeviceDialogTest, TheDialogIsDesignedAsItsForm) {
-    EXPECT_EQ(FormDevice->Caption(), "FormDevice");
+    EXPECT_EQ(FormDevice->Caption(), "MIDI Device");
     EXPECT_EQ(FormDevice->Width(), 265);
     EXPECT_EQ(FormDevice->Height(), 165);
     EXPECT_EQ(FormDevice->LabelInDevName->Caption(), "MIDI Input Device");
-    EXPECT_EQ(FormDevice->LabelMidiDevError->Caption(), "LabelMidiDevError");
+    EXPECT_EQ(FormDevice->LabelMidiDevError->Caption(), "");  // no error to show
     EXPECT_EQ(FormDevice->ButtonMidiDevOpen->Caption(), "Open");
     EXPECT_EQ(FormDevice->ButtonMidiDevCancel->Caption(), "Cancel");
     // A list to choose from, not a box to type in.
     EXPECT_FALSE(FormDevice->ComboBoxInDevs->isEditable());
-    EXPECT_EQ(FormDevice->ComboBoxInDevs->placeholderText(), "ComboBoxInDevs");
+    EXPECT_EQ(FormDevice->ComboBoxInDevs->placeholderText(), "No MIDI devices found");
 }
 
 TEST_F(DeviceDialogTest, StartupEndsWithTheDialogBeforeTheMainWindowShows) {

@@ -104,18 +104,20 @@ TEST_F(MainFormTest, HintsKeepTheirBlanks) {
     EXPECT_TRUE(MainForm->QuadBankLoad->toolTip().isEmpty());
 }
 
-TEST_F(MainFormTest, FileDialogsShareTheirTitle) {
+// Each load's dialog says what it opens.
+TEST_F(MainFormTest, FileDialogsSayWhatTheyOpen) {
     const struct {
         tw::forms::OpenDialog* dialog;
+        const char* title;
         const char* fileName;
         const char* filter;
     } dialogs[] = {
-        {MainForm->InternalOpenDialog, "*.tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
-        {MainForm->SysexOpenDialog, "*.ssx", "Raw SysEx files|*.ssx|All files|*.*"},
-        {MainForm->QuadGtOpenDialog, "*.bnk", "Raw Quadraverb GT files|*.bnk|All files|*.*"},
+        {MainForm->InternalOpenDialog, "Open Bank", "*.tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
+        {MainForm->SysexOpenDialog, "Import SysEx Bank", "*.ssx", "Raw SysEx files|*.ssx|All files|*.*"},
+        {MainForm->QuadGtOpenDialog, "Import QuadGT Bank", "*.bnk", "Raw Quadraverb GT files|*.bnk|All files|*.*"},
     };
     for (const auto& d : dialogs) {
-        EXPECT_EQ(d.dialog->Title(), "Sysex File To Open");
+        EXPECT_EQ(d.dialog->Title(), d.title);
         EXPECT_EQ(d.dialog->FileName(), d.fileName);
         EXPECT_EQ(d.dialog->Filter(), d.filter);
     }
@@ -171,14 +173,14 @@ TEST_F(MainFormTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     };
     MessageBoxReader user;
     Application::Run(*MainForm);
-    EXPECT_EQ(user.title, "Tonewrighter");
+    EXPECT_EQ(user.title, "Tonewright");
     EXPECT_EQ(user.text, "Invalid floating point operation");
     EXPECT_EQ(user.icon, QMessageBox::Critical);
     EXPECT_GE(ticks, 3);
 }
 
 TEST_F(MainFormTest, ApplicationSettings) {
-    EXPECT_EQ(Application::Title(), "Tonewrighter");
+    EXPECT_EQ(Application::Title(), "Tonewright");
     EXPECT_EQ(QCoreApplication::applicationName(), "Tonewright");
     EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.0");
     const QImage icon = ProgramIcon();

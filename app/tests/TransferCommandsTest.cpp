@@ -43,7 +43,7 @@ TEST_F(TransferCommandsTest, BankWriteAsksFirstAndCancelSendsNothing) {
         box->button(QMessageBox::Cancel)->click();
     });
     MainForm->QuadBankWrite->click();
-    EXPECT_EQ(title, "Bank Write");
+    EXPECT_EQ(title, "Tonewright");
     EXPECT_EQ(text, QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
                                    "This replaces every program in the unit."));
     EXPECT_TRUE(service.sent.empty());

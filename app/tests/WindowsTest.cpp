@@ -4,10 +4,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/device/Device.h"
+#include "app/main/Main.h"
 #include "app/windows/About.h"
 #include "app/windows/Debug.h"
 #include "app/windows/Error.h"
-#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "common/Log.h"
 #include "forms/Screen.h"
@@ -106,7 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "output device"}),
                        ::testing::Values(CloseBy::OkButton, CloseBy::TitleBar)));
 
-TEST_F(WindowsTest, AboutShowsNameAndVersionEachTimeItOpens) {
+// The windows' titles say what they are.
+TEST_F(WindowsTest, WindowTitles) {
+    const std::pair<tw::forms::Form*, const char*> windows[] = {{FormDebug, "Tonewright Log"},
+                                                                {FormDevice, "MIDI Device"},
+                                                                {FormError, "Tonewright Error"},
+                                                                {FormAbout, "About Tonewright"}};
+    for (const auto& [window, title] : windows) EXPECT_EQ(window->Caption(), title) << window->objectName().toStdString();
+}
+
+TEST_F(WindowsTest, AboutShowsNameVersionLicenceAndWhatItIs) {
     for (const bool useOk : {true, false}) {
         FormAbout->LabelAbout1->SetCaption("changed");
         QString shown;
@@ -118,10 +128,11 @@ TEST_F(WindowsTest, AboutShowsNameAndVersionEachTimeItOpens) {
                 modal->close();
         });
         const int result = FormAbout->ShowModal();
-        EXPECT_EQ(shown, "Tonewrighter V1.0");
+        EXPECT_EQ(shown, "Tonewright 1.0.0.0");
         EXPECT_EQ(result, useOk ? tw::forms::kModalOk : tw::forms::kModalCancel);
     }
-    EXPECT_EQ(FormAbout->LabelAbout2->Caption(), "LabelAbout2");
+    EXPECT_EQ(FormAbout->LabelAbout2->Caption(), "Patch editor for the Alesis Quadraverb GT.\n"
+                                                 "Licensed under the GNU General Public License, version 3 or later.");
 }
 
 TEST_F(WindowsTest, AboutShowsTheProgramIconStretched) {

@@ -1,5 +1,6 @@
 #pragma once
-// The About window: the program's icon, name and version.
+// The About window: the program's icon, name and version, what it is and
+// its licence.
 #include "forms/Buttons.h"
 #include "forms/Containers.h"
 #include "forms/Form.h"

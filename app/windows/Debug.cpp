@@ -25,7 +25,7 @@ int BoxLines(const std::string& line) { return 1 + static_cast<int>(std::ranges:
 }  // namespace
 
 TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBound) {
-    SetCaption("FormDebug");
+    SetCaption("Tonewright Log");
     MainMenuLog = new MainMenu(this, "MainMenuLog");
     MenuLogFile = MainMenuLog->AddMenu("MenuLogFile", "&File");
     FileSaveLog = MenuLogFile->AddItem("FileSaveLog", "&Save Log...");

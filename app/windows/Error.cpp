@@ -7,7 +7,7 @@ using namespace tw::forms;
 TFormError* FormError = nullptr;
 
 TFormError::TFormError() : Form("FormError") {
-    SetCaption("FormError");
+    SetCaption("Tonewright Error");
     LabelError = new Label(Client(), "LabelError", "LabelError");
     // The longest messages take two lines in the desktop's font.
     LabelError->setGeometry(48, 24, 299, 72);

@@ -51,21 +51,21 @@ TEST_F(NativeBankFileTest, TheInitialBankIsSavedWhole) {
     EXPECT_EQ(record7, expected);
 }
 
-TEST_F(NativeBankFileTest, ALongerFileLoadsFromItsFirst20800Bytes) {
-    for (std::size_t size : {20801u, 65536u}) {
-        std::vector<std::uint8_t> bytes(size);
-        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-        WriteBytes(file, bytes);
-        InitPatchBank(bank);
-        EXPECT_TRUE(LoadBankFile(bank, file.string()).Ok());
-        EXPECT_EQ(BankBytes(bank), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 20800)) << size;
-    }
-}
+struct WrongSizeCase {
+    std::size_t size;
+    std::uint8_t first;  // the file's first byte, the rest 0xEE
+    const char* reason;
+};
 
-class ShortBankFileTest : public NativeBankFileTest, public ::testing::WithParamInterface<std::size_t> {};
+class WrongSizeTest : public NativeBankFileTest, public ::testing::WithParamInterface<WrongSizeCase> {};
 
-TEST_P(ShortBankFileTest, IsRefusedWithCode0AndTheBankUnchanged) {
-    WriteBytes(file, std::vector<std::uint8_t>(GetParam(), 0xEE));
+// A bank file has exactly the bank's bytes: a file of any other size is
+// refused with its size, and the bank is left as it was.
+TEST_P(WrongSizeTest, IsRefusedWithItsSizeAndTheBankUnchanged) {
+    const WrongSizeCase& c = GetParam();
+    std::vector<std::uint8_t> bytes(c.size, 0xEE);
+    if (c.size > 0) bytes[0] = c.first;
+    WriteBytes(file, bytes);
     PatchBankData before;
     FillBank(before, 2);
     bank = before;
@@ -73,10 +73,23 @@ TEST_P(ShortBankFileTest, IsRefusedWithCode0AndTheBankUnchanged) {
     EXPECT_STREQ(r.error, "reading bank file ");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.opened);
+    EXPECT_EQ(DescribeFailure(r, "/b/x.syx"), std::string("reading bank file: ") + c.reason + ": /b/x.syx");
     EXPECT_EQ(BankBytes(bank), BankBytes(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShortBankFileTest, ::testing::Values(0u, 208u, 20799u));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WrongSizeTest,
+    ::testing::Values(WrongSizeCase{0, 0, "not a bank file: 0 bytes, a bank file has 20,800"},
+                      WrongSizeCase{208, 0xEE, "not a bank file: 208 bytes, a bank file has 20,800"},
+                      WrongSizeCase{20799, 0x00, "not a bank file: 20,799 bytes, a bank file has 20,800"},
+                      WrongSizeCase{20801, 0x00, "not a bank file: 20,801 bytes, a bank file has 20,800"},
+                      WrongSizeCase{1000000, 0x41, "not a bank file: 1,000,000 bytes, a bank file has 20,800"},
+                      WrongSizeCase{29416, 0xF0,
+                                    "not a bank file: 29,416 bytes, a bank file has 20,800; it looks like a SysEx "
+                                    "dump: use Sysex Bank Load"},
+                      WrongSizeCase{7, 0xF0,
+                                    "not a bank file: 7 bytes, a bank file has 20,800; it looks like a SysEx dump: "
+                                    "use Sysex Bank Load"}));
 
 TEST_F(NativeBankFileTest, AReadErrorIsCode16) {
     // A regular file that opens but cannot be read: the process's memory,

@@ -22,6 +22,7 @@ std::string LowerExtension(const std::string& path) {
 
 std::string Describe(const FileResult& r, const char* shortText) {
     if (!r.opened) return std::string("cannot open: ") + std::strerror(r.errorNumber);
+    if (!r.refusal.empty()) return r.refusal;
     if (r.errorNumber == 0) return shortText;
     return std::string("cannot read: ") + std::strerror(r.errorNumber);
 }
@@ -52,7 +53,7 @@ bool ReadBank(BankFormat format, const std::string& path, PatchBankData& bank, s
     switch (format) {
         case BankFormat::Native:
             r = LoadBankFile(bank, path);
-            problem = Describe(r, "too short for a native bank file (20800 bytes needed)");
+            problem = Describe(r, "cannot read it whole");
             break;
         case BankFormat::QuadGt:
             r = LoadQuadGtFile(bank, path);

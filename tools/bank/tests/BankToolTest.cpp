@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"Missing", {"convert", "missing.tnw", "out.bnk"}, 1,
                  "tonewright-bank: missing.tnw: cannot open: No such file or directory"},
         FailCase{"ShortNative", {"convert", "short.tnw", "out.bnk"}, 1,
-                 "tonewright-bank: short.tnw: too short for a native bank file (20800 bytes needed)"},
+                 "tonewright-bank: short.tnw: not a bank file: 20,799 bytes, a bank file has 20,800"},
         FailCase{"ShortUnit", {"info", "short.bnk"}, 1,
                  "tonewright-bank: short.bnk: too short for a Quadraverb GT bank file (12800 bytes needed)"},
         FailCase{"EmptySysEx", {"convert", "empty.ssx", "out.tnw"}, 1,
