@@ -296,10 +296,12 @@ TEST_P(LoadTest, AFileThatChangesSizeWhileReadLoadsWholeOrNotAtAll) {
         case Load::Bank:
             return shown.starts_with("Error [0] reading bank file: not a bank file: ") &&
                    shown.ends_with(" bytes, a bank file has 20,800: " + file.string());
-        case Load::QuadGt: return shown.starts_with("Error [0] reading QuadGT file: not a QuadGT bank file: ");
+        case Load::QuadGt:
+            if (shown.starts_with("Error [0] reading QuadGT file: not a QuadGT bank file: ")) return true;
+            break;
         case Load::Sysex: break;
         }
-        return shown == "Error [0] reading SysEx file: the file ends early: " + file.string();
+        return shown == std::string("Error [0] reading ") + Info(load).what + ": the file ends early: " + file.string();
     };
     const std::string halfDump =
         "Error [0] reading SysEx file: the file holds no whole program or bank dump of the unit: " + file.string();

@@ -11,8 +11,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/Error.h"
-#include "app/Main.h"
+#include "app/windows/Error.h"
+#include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "app/tests/MainBank.h"
 #include "editor/tests/UserActions.h"

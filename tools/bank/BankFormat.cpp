@@ -57,7 +57,7 @@ bool ReadBank(BankFormat format, const std::string& path, PatchBankData& bank, s
             break;
         case BankFormat::QuadGt:
             r = LoadQuadGtFile(bank, path);
-            problem = Describe(r, "too short for a Quadraverb GT bank file (12800 bytes needed)");
+            problem = Describe(r, "cannot read it whole");
             break;
         case BankFormat::SysEx: {
             StoredDump stored;

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"ShortNative", {"convert", "short.tnw", "out.bnk"}, 1,
                  "tonewright-bank: short.tnw: not a bank file: 20,799 bytes, a bank file has 20,800"},
         FailCase{"ShortUnit", {"info", "short.bnk"}, 1,
-                 "tonewright-bank: short.bnk: too short for a Quadraverb GT bank file (12800 bytes needed)"},
+                 "tonewright-bank: short.bnk: not a QuadGT bank file: 12,799 bytes, a QuadGT bank file has 12,800 bytes"},
         FailCase{"EmptySysEx", {"convert", "empty.ssx", "out.tnw"}, 1,
                  "tonewright-bank: empty.ssx: not a Quadraverb GT program or bank dump"},
         FailCase{"EditBufferDump", {"show", "program100.ssx", "0"}, 1,
