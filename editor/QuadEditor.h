@@ -85,6 +85,10 @@ public:
     void ResNumberExit(QObject* sender);
     void TapNumberChange(QObject* sender);
 
+    // The caption the user reads for the control of that name ("Comp" for
+    // the bar PreComp); the name itself for a control without one.
+    QString CaptionOf(std::string_view name) const;
+
     // Any editor control, by its name.
     template <typename T = QWidget>
     T* Control(std::string_view name) const {

@@ -12,8 +12,8 @@ constexpr int kEditStep = 1;         // the id of steps that may merge
 
 class BankStep : public QUndoCommand {
 public:
-    BankStep(BankDocument& bank, const std::function<void(int)>& show, const BankChange& change)
-        : QUndoCommand(QString::fromStdString(change.what)),
+    BankStep(BankDocument& bank, const std::function<void(int)>& show, const BankChange& change, const QString& name)
+        : QUndoCommand(name),
           bank_(bank),
           show_(show),
           change_(change),
@@ -66,7 +66,7 @@ BankHistory::BankHistory(BankDocument& bank, std::function<void(int)> show) : ba
 void BankHistory::Record(const BankChange& change) {
     if (change.source == ChangeSource::History || change.source == ChangeSource::Display) return;
     if (change.changed.empty() && !change.wholeBank) return;
-    stack_.push(new BankStep(bank_, show_, change));
+    stack_.push(new BankStep(bank_, show_, change, name_ ? name_(change) : QString::fromStdString(change.what)));
 }
 
 }  // namespace tw

@@ -20,6 +20,9 @@ public:
     BankHistory(BankDocument& bank, std::function<void(int n)> show);
 
     QUndoStack& Stack() { return stack_; }
+    // What the steps of changes from then on are called, as Undo and Redo
+    // say it; the change's own name until set.
+    void NameSteps(std::function<QString(const BankChange& change)> name) { name_ = std::move(name); }
     // The bank as it now stands is the saved one (a load or a save).
     void MarkSaved() { stack_.setClean(); }
 
@@ -28,6 +31,7 @@ private:
 
     BankDocument& bank_;
     std::function<void(int)> show_;
+    std::function<QString(const BankChange&)> name_;
     QUndoStack stack_;
 };
 

@@ -90,6 +90,8 @@ BankList::BankList(QWidget* parent, BankListModel* model)
     proxy_.setFilterKeyColumn(BankListModel::Name);
     proxy_.setFilterCaseSensitivity(Qt::CaseInsensitive);
     connect(EditBankFind, &QLineEdit::textChanged, &proxy_, &QSortFilterProxyModel::setFilterFixedString);
+    connect(EditBankFind, &QLineEdit::returnPressed, this, [this] { GoToFirstMatch(); });
+    EditBankFind->installEventFilter(this);
 
     ListBank->setObjectName("ListBank");
     // Hidden before the rows come, so that no row's number is measured for it.
@@ -127,6 +129,24 @@ std::vector<int> BankList::SelectedSlots() const {
         chosen.push_back(row.data(BankListModel::SlotRole).toInt());
     std::sort(chosen.begin(), chosen.end());
     return chosen;
+}
+
+bool BankList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditBankFind && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        GoToFirstMatch();
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void BankList::GoToFirstMatch() {
+    const QModelIndex first = proxy_.index(0, 0);
+    if (!first.isValid()) return;
+    ListBank->setFocus(Qt::ShortcutFocusReason);
+    ListBank->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListBank->scrollTo(first);
+    if (OnChoose) OnChoose(first.data(BankListModel::SlotRole).toInt());
 }
 
 void BankList::Follow(int slot) {

@@ -2,7 +2,8 @@
 // The bank list beside the editor: a dock with the find box EditBankFind and
 // the list ListBank of the 100 patches, filtered by name as the user types.
 // A click or an arrow key in the list chooses the patch (OnChoose); Follow
-// selects the patch the editor shows, choosing nothing. Rows are dragged
+// selects the patch the editor shows, choosing nothing. Down or Enter in the
+// find box goes to the first match, choosing it. Rows are dragged
 // onto other rows; what a drop would do is said as the drag moves (OnStatus).
 #include <QDockWidget>
 #include <QLineEdit>
@@ -34,7 +35,14 @@ public:
     std::function<void(int slot)> OnChoose;
     std::function<void(const QString& text)> OnStatus;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The first row the filter lets through becomes current, chosen and
+    // focused; nothing happens while no row matches.
+    void GoToFirstMatch();
+
     QSortFilterProxyModel proxy_;
 };
 

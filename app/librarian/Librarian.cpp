@@ -76,7 +76,7 @@ void Librarian::CreateActions() {
         {&Librarian::EditInitPatch, "EditInitPatch", "&Initialise", QKeySequence::UnknownKey, &Librarian::Initialise,
          false},
         {&Librarian::EditCompare, "EditCompare", "C&ompare", QKeySequence::UnknownKey, nullptr, true},
-        {&Librarian::EditRevertPatch, "EditRevertPatch", "&Revert Patch", QKeySequence::UnknownKey, &Librarian::Revert,
+        {&Librarian::EditRevertPatch, "EditRevertPatch", "Re&vert Patch", QKeySequence::UnknownKey, &Librarian::Revert,
          false},
     };
     for (const Command& c : kCommands) {

@@ -34,7 +34,8 @@ struct CommandButton {
     On parent;
 };
 
-// Hints are the window's own texts, blanks and all.
+// Hints are the window's own texts, blanks and all; the buttons that had none
+// say what they do.
 const CommandButton kCommandButtons[] = {
     {&TMainForm::QuadPatchRead, "QuadPatchRead", "Patch Read", 3, 517, 75,
      "Read the currently selected patch from the Quadraverb", On::Panel},
@@ -46,8 +47,10 @@ const CommandButton kCommandButtons[] = {
      "Save the currently selected  patch to a file", On::Panel},
     {&TMainForm::QuadPatchAudition, "QuadPatchAudition", "Audition Patch", 342, 525, 75,
      "Send the currently selected patch to the Quadraverb edit buffer", On::Panel},
-    {&TMainForm::QuadProgWrite, "QuadProgWrite", "Prog Write", 48, 573, 75, "", On::Panel},
-    {&TMainForm::QuadMidiWrite, "QuadMidiWrite", "Midi Write", 128, 573, 75, "", On::Panel},
+    {&TMainForm::QuadProgWrite, "QuadProgWrite", "Prog Write", 48, 573, 75,
+     "Send the Quadraverb the edit command that writes its program settings", On::Panel},
+    {&TMainForm::QuadMidiWrite, "QuadMidiWrite", "Midi Write", 128, 573, 75,
+     "Send the Quadraverb the edit command that writes its MIDI settings", On::Panel},
     {&TMainForm::SysexBankLoad, "SysexBankLoad", "Sysex Bank Load", 552, 528, 105,
      "Load an entire bank of 100 patches froma raw SysEx file", On::Panel},
     {&TMainForm::RawQuadGtBankLoad, "RawQuadGtBankLoad", "QuadGT Bank Load", 552, 557, 105,
@@ -56,8 +59,10 @@ const CommandButton kCommandButtons[] = {
      "Read the entire bank of 100 patches from the Quadraverb", On::Window},
     {&TMainForm::QuadBankWrite, "QuadBankWrite", "Bank Write", 82, 546, 75,
      "Write the entire bank of 100 patches to the Quadraverb", On::Window},
-    {&TMainForm::QuadBankLoad, "QuadBankLoad", "Bank Load", 173, 546, 75, "", On::Window},
-    {&TMainForm::QuadBankSave, "QuadBankSave", "Bank Save", 253, 546, 75, "", On::Window},
+    {&TMainForm::QuadBankLoad, "QuadBankLoad", "Bank Load", 173, 546, 75,
+     "Load an entire bank of 100 patches from a bank file; nothing is sent to the Quadraverb", On::Window},
+    {&TMainForm::QuadBankSave, "QuadBankSave", "Bank Save", 253, 546, 75,
+     "Save the entire bank of 100 patches to its bank file; nothing is sent to the Quadraverb", On::Window},
 };
 
 constexpr int kButtonHeight = 25;
@@ -79,6 +84,11 @@ TMainForm::TMainForm() : Form("MainForm") {
     History = std::make_unique<tw::BankHistory>(Bank, [this](int n) {
         if (n < 0) n = Editor->CurrentPatch().value_or(0);
         Editor->ShowPatch(n);
+    });
+    // Undo names an edit by the control's caption, as the user reads it.
+    History->NameSteps([this](const tw::BankChange& change) {
+        return change.source == tw::ChangeSource::Editor ? Editor->CaptionOf(change.what)
+                                                         : QString::fromStdString(change.what);
     });
     // What the unit sends is stored unasked: the log says what it replaced.
     Bank.Listen([](const tw::BankChange& change) {
@@ -120,10 +130,21 @@ TMainForm::~TMainForm() {
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
     MenuFile = MainMenu1->AddMenu("MenuFile", "&File");
+    FileNew = MenuFile->AddItem("FileNew", "&New");
+    FileNew->setShortcut(QKeySequence::New);
+    FileOpen = MenuFile->AddItem("FileOpen", "&Open...");
+    FileOpen->setShortcut(QKeySequence::Open);
+    FileImport = MenuFile->AddMenu("FileImport", "&Import");
+    FileImportSysEx = FileImport->AddItem("FileImportSysEx", "&Sysex Bank Load...");
+    FileImportQuadGt = FileImport->AddItem("FileImportQuadGt", "&QuadGT Bank Load...");
+    FileOpenRecent = MenuFile->AddMenu("FileOpenRecent", "Open &Recent");
+    MenuFile->addSeparator();
     FileSave = MenuFile->AddItem("FileSave", "&Save");
     FileSave->setShortcut(QKeySequence::Save);
     FileSaveAs = MenuFile->AddItem("FileSaveAs", "Save &As...");
-    FileOpenRecent = MenuFile->AddMenu("FileOpenRecent", "Open &Recent");
+    MenuFile->addSeparator();
+    FilePatchLoad = MenuFile->AddItem("FilePatchLoad", "&Patch Load...");
+    FilePatchSave = MenuFile->AddItem("FilePatchSave", "Patch Sa&ve...");
     MenuFile->addSeparator();
     FileExportSysEx = MenuFile->AddItem("FileExportSysEx", "Export SysEx &Bank...");
     FileExportQuadGt = MenuFile->AddItem("FileExportQuadGt", "Export &QuadGT Bank...");
@@ -134,6 +155,7 @@ void TMainForm::CreateMenus() {
     Device = MainMenu1->AddMenu("Device", "&Device");
     Open = Device->AddItem("Open", "&Open");
     Close = Device->AddItem("Close", "&Close");
+    CreateUnitMenu();
     MenuView = MainMenu1->AddMenu("MenuView", "&View");
     ViewLog = MenuView->AddItem("ViewLog", "&Log");
     ViewLog->OnClick = [this](QObject* sender) { ViewLogClick(sender); };
@@ -164,6 +186,7 @@ void TMainForm::ShowCaption() {
 
 void TMainForm::BankIsFile(const std::string& file) {
     bankFile_ = QFile::decodeName(file.c_str());
+    saveAsName_.clear();
     History->MarkSaved();
     Librarian->BankSaved();
     ShowCaption();

@@ -29,6 +29,13 @@ public:
 
     tw::forms::MainMenu* MainMenu1;
     tw::forms::Menu* MenuFile;
+    tw::forms::MenuItem* FileNew;
+    tw::forms::MenuItem* FileOpen;
+    tw::forms::Menu* FileImport;
+    tw::forms::MenuItem* FileImportSysEx;
+    tw::forms::MenuItem* FileImportQuadGt;
+    tw::forms::MenuItem* FilePatchLoad;
+    tw::forms::MenuItem* FilePatchSave;
     tw::forms::MenuItem* FileSave;
     tw::forms::MenuItem* FileSaveAs;
     tw::forms::Menu* FileOpenRecent;
@@ -41,6 +48,15 @@ public:
     tw::forms::Menu* Device;
     tw::forms::MenuItem* Open;
     tw::forms::MenuItem* Close;
+    // The commands that talk to the unit, as the buttons give them.
+    tw::forms::Menu* MenuUnit;
+    tw::forms::MenuItem* UnitPatchRead;
+    tw::forms::MenuItem* UnitPatchWrite;
+    tw::forms::MenuItem* UnitAudition;
+    tw::forms::MenuItem* UnitBankRead;
+    tw::forms::MenuItem* UnitBankWrite;
+    tw::forms::MenuItem* UnitProgWrite;
+    tw::forms::MenuItem* UnitMidiWrite;
     tw::forms::Menu* MenuView;
     tw::forms::MenuItem* ViewLog;
     tw::forms::Menu* MenuHelp;
@@ -111,6 +127,7 @@ public:
     void QuadGtBankLoadClick(QObject* sender);
     void QuadPatchLoadClick(QObject* sender);
     void QuadPatchSaveClick(QObject* sender);
+    void FileNewClick(QObject* sender);
     void FileSaveClick(QObject* sender);
     void FileSaveAsClick(QObject* sender);
     void FileExportSysExClick(QObject* sender);
@@ -142,11 +159,15 @@ public:
 private:
     void CreateCommandButtons();
     void CreateMenus();
+    // The Unit menu, after Device: an item for each button that talks to the
+    // unit, enabled as its button is.
+    void CreateUnitMenu();
     void CreateEditMenu();
     // "Tonewright", " - " and the bank's file name once it has one, with the
     // modified mark while the bank holds changes not yet saved.
     void ShowCaption();
-    // The bank now is the content of file (a Bank Load or Bank Save).
+    // The bank now is the content of file (a Bank Load or Bank Save), or a
+    // new bank that has none yet (file empty).
     void BankIsFile(const std::string& file);
     // The bank now is what an import read from path: it has no file of its
     // own until saved, and Save As offers path's name as a bank file.

@@ -1,5 +1,6 @@
 // The commands that send to the unit. The reads and writes are transfers
 // that hear the unit's answer (DeviceTransfers); the others only send.
+#include <QEvent>
 #include <cstdint>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "sysex/SysEx.h"
 
 using tw::forms::Button;
+using tw::forms::MenuItem;
 
 namespace {
 
@@ -29,7 +31,59 @@ void ReportEditCommand(int result) {
     if (result != 0) ReportSendFailure(result, "sending SYSEX edit command to Midi output device");
 }
 
+struct UnitCommand {
+    MenuItem* TMainForm::*item;
+    const char* name;
+    const char* caption;
+    QKeyCombination key;
+    Button* TMainForm::*button;
+};
+
+const UnitCommand kUnitCommands[] = {
+    {&TMainForm::UnitPatchRead, "UnitPatchRead", "Patch &Read", Qt::CTRL | Qt::Key_R, &TMainForm::QuadPatchRead},
+    {&TMainForm::UnitPatchWrite, "UnitPatchWrite", "Patch &Write", Qt::CTRL | Qt::Key_W, &TMainForm::QuadPatchWrite},
+    {&TMainForm::UnitAudition, "UnitAudition", "&Audition Patch", Qt::CTRL | Qt::Key_T,
+     &TMainForm::QuadPatchAudition},
+    {&TMainForm::UnitBankRead, "UnitBankRead", "&Bank Read", Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+     &TMainForm::QuadBankRead},
+    {&TMainForm::UnitBankWrite, "UnitBankWrite", "Ban&k Write", Qt::CTRL | Qt::SHIFT | Qt::Key_W,
+     &TMainForm::QuadBankWrite},
+    {&TMainForm::UnitProgWrite, "UnitProgWrite", "&Prog Write", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+     &TMainForm::QuadProgWrite},
+    {&TMainForm::UnitMidiWrite, "UnitMidiWrite", "&Midi Write", Qt::CTRL | Qt::SHIFT | Qt::Key_M,
+     &TMainForm::QuadMidiWrite},
+};
+
+// Keeps a menu item enabled as its button is, however the button came to be
+// enabled or disabled (its own state or its panel's).
+class EnabledAsButton : public QObject {
+public:
+    EnabledAsButton(Button* button, MenuItem* item) : QObject(item), item_(item) {
+        button->installEventFilter(this);
+        item->setEnabled(button->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) item_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    MenuItem* item_;
+};
+
 }  // namespace
+
+// Placed after Device.
+void TMainForm::CreateUnitMenu() {
+    MenuUnit = MainMenu1->AddMenu("MenuUnit", "&Unit");
+    for (const UnitCommand& c : kUnitCommands) {
+        MenuItem* item = MenuUnit->AddItem(c.name, QString::fromLatin1(c.caption));
+        item->setShortcut(QKeySequence(c.key));
+        this->*c.item = item;
+    }
+}
 
 void TMainForm::ConnectMidiCommands() {
     struct Command {
@@ -47,6 +101,15 @@ void TMainForm::ConnectMidiCommands() {
     };
     for (const Command& c : kCommands)
         (this->*c.control)->OnClick = [this, handler = c.handler](QObject* sender) { (this->*handler)(sender); };
+    // Each Unit item is its button: clicked through it, enabled as it is.
+    for (const UnitCommand& c : kUnitCommands) {
+        Button* button = this->*c.button;
+        MenuItem* item = this->*c.item;
+        item->setStatusTip(button->toolTip());
+        item->setToolTip(button->toolTip());
+        item->OnClick = [button](QObject*) { button->click(); };
+        new EnabledAsButton(button, item);
+    }
     Open->OnClick = [this](QObject* sender) { DeviceOpenClick(sender); };
     Close->OnClick = [this](QObject* sender) { DeviceCloseClick(sender); };
 }

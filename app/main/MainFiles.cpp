@@ -67,6 +67,12 @@ void TMainForm::ConnectFileCommands() {
     };
     const Command commands[] = {
         {&QuadBankSave->OnClick, &TMainForm::FileSaveClick},
+        {&FileNew->OnClick, &TMainForm::FileNewClick},
+        {&FileOpen->OnClick, &TMainForm::QuadBankLoadClick},
+        {&FileImportSysEx->OnClick, &TMainForm::SysexBankLoadClick},
+        {&FileImportQuadGt->OnClick, &TMainForm::QuadGtBankLoadClick},
+        {&FilePatchLoad->OnClick, &TMainForm::QuadPatchLoadClick},
+        {&FilePatchSave->OnClick, &TMainForm::QuadPatchSaveClick},
         {&FileSave->OnClick, &TMainForm::FileSaveClick},
         {&FileSaveAs->OnClick, &TMainForm::FileSaveAsClick},
         {&FileExportSysEx->OnClick, &TMainForm::FileExportSysExClick},
@@ -124,6 +130,16 @@ bool TMainForm::SaveBankTo(const QString& path) {
     BankIsFile(file);
     Recent->Add(path);
     return true;
+}
+
+// An initialised bank, with no file yet and nothing to save.
+void TMainForm::FileNewClick(QObject*) {
+    if (!MayPutBankAside()) return;
+    tw::PatchBankData bank;
+    tw::InitPatchBank(bank);
+    Bank.SetBank(bank, tw::ChangeSource::File, "New");
+    BankIsFile({});
+    ShowCurrentPatch(*Editor);
 }
 
 void TMainForm::FileSaveClick(QObject*) { SaveBank(); }

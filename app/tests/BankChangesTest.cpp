@@ -135,7 +135,7 @@ TEST_F(BankChangesTest, UndoAndRedoStepThroughEditsAcrossPatchesAndClearTheMarkA
     MoveBar(decay, 40);
     MoveBar(decay, 30);  // the same drag: one step
     EXPECT_EQ(MainForm->Caption(), "Tonewright*");
-    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo ReverbDecay");
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Decay");  // the bar's caption
     SelectPatch(*editor, 20);
     TypeInto(editor->EditQuadPatchName, "Lead");
     EXPECT_STREQ(reinterpret_cast<const char*>(MainForm->Bank[20].Name), "Lead");

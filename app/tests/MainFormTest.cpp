@@ -101,7 +101,9 @@ TEST_F(MainFormTest, HintsKeepTheirBlanks) {
     EXPECT_EQ(MainForm->QuadPatchSave->toolTip(), "Save the currently selected  patch to a file");
     EXPECT_EQ(MainForm->RawQuadGtBankLoad->toolTip(),
               "Read the entire bank of 100 patches from  a Quadraverb bank file");
-    EXPECT_TRUE(MainForm->QuadBankLoad->toolTip().isEmpty());
+    // A button that had none says what it does.
+    EXPECT_EQ(MainForm->QuadBankLoad->toolTip(),
+              "Load an entire bank of 100 patches from a bank file; nothing is sent to the Quadraverb");
 }
 
 // Each load's dialog says what it opens.
