@@ -1,6 +1,8 @@
 #include "midi/MidiBackend.h"
 
+#include "midi/JoinedBackend.h"
 #include "midi/RtMidiBackend.h"
+#include "midi/alsa/AlsaSeqBackend.h"
 
 namespace tw::midi {
 
@@ -8,9 +10,12 @@ namespace {
 MidiBackend* g_installed = nullptr;
 }
 
+// The ALSA sequencer's ports first, then JACK's.
 MidiBackend& Backend() {
     if (g_installed) return *g_installed;
-    static RtMidiBackend system;
+    static alsa::AlsaSeqBackend alsa;
+    static RtMidiBackend jack(RtMidiService::Jack);
+    static JoinedBackend system({&alsa, &jack});
     return system;
 }
 

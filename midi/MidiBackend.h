@@ -2,7 +2,8 @@
 // What a MIDI service offers the device layer: its output and input ports by
 // number, one open output that takes whole messages, and one open input that
 // delivers whole messages on a thread of the service. The program uses the
-// system's services (RtMidiBackend); tests install a double of their own.
+// system's services (the ALSA sequencer and JACK); tests install a double
+// of their own.
 #include <cstddef>
 #include <cstdint>
 #include <string>

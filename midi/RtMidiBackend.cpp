@@ -106,16 +106,15 @@ bool Compiled(RtMidi::Api api) {
     return std::find(apis.begin(), apis.end(), api) != apis.end();
 }
 
-// The services to list: the ALSA sequencer only where the kernel has one
-// (RtMidi would fail noisily otherwise), JACK always (no server is started
-// for a listing, so without one it lists nothing).
-std::vector<RtMidi::Api> Services() {
-    std::vector<RtMidi::Api> services;
+// The service's API, where RtMidi has it: the ALSA sequencer only where the
+// kernel has one (RtMidi would fail noisily otherwise), JACK always (no
+// server is started for a listing, so without one it lists nothing).
+std::optional<RtMidi::Api> ApiOf(RtMidiService service) {
+    if (service == RtMidiService::Jack)
+        return Compiled(RtMidi::UNIX_JACK) ? std::optional(RtMidi::UNIX_JACK) : std::nullopt;
     std::error_code ignored;
-    if (Compiled(RtMidi::LINUX_ALSA) && std::filesystem::exists("/dev/snd/seq", ignored))
-        services.push_back(RtMidi::LINUX_ALSA);
-    if (Compiled(RtMidi::UNIX_JACK)) services.push_back(RtMidi::UNIX_JACK);
-    return services;
+    if (Compiled(RtMidi::LINUX_ALSA) && std::filesystem::exists("/dev/snd/seq", ignored)) return RtMidi::LINUX_ALSA;
+    return std::nullopt;
 }
 
 // Makes RtMidi's object for one service, with its error callback.
@@ -223,7 +222,7 @@ void Delivered(double, std::vector<unsigned char>* message, void* receiver) {
 
 }  // namespace
 
-RtMidiBackend::RtMidiBackend() = default;
+RtMidiBackend::RtMidiBackend(RtMidiService service) : service_(service) {}
 
 RtMidiBackend::~RtMidiBackend() {
     CloseIn();
@@ -238,21 +237,21 @@ int RtMidiBackend::Count(Direction direction) {
     std::vector<Port>& ports = Ports(direction);
     ports.clear();
     std::optional<std::vector<Port>> jackIns = std::exchange(jackInsAhead_, std::nullopt);
-    for (RtMidi::Api api : Services()) {
-        if (api == RtMidi::UNIX_JACK) {
-            if (direction == Direction::Out) {
-                ListJack(ports, jackInsAhead_.emplace());
-            } else if (jackIns) {
-                ports.insert(ports.end(), jackIns->begin(), jackIns->end());
-            } else {
-                std::vector<Port> outs;
-                ListJack(outs, ports);
-            }
-        } else if (direction == Direction::Out)
-            ListService<RtMidiOut>(api, ports);
-        else
-            ListService<RtMidiIn>(api, ports);
-    }
+    const std::optional<RtMidi::Api> api = ApiOf(service_);
+    if (!api) return 0;
+    if (*api == RtMidi::UNIX_JACK) {
+        if (direction == Direction::Out) {
+            ListJack(ports, jackInsAhead_.emplace());
+        } else if (jackIns) {
+            ports.insert(ports.end(), jackIns->begin(), jackIns->end());
+        } else {
+            std::vector<Port> outs;
+            ListJack(outs, ports);
+        }
+    } else if (direction == Direction::Out)
+        ListService<RtMidiOut>(*api, ports);
+    else
+        ListService<RtMidiIn>(*api, ports);
     return static_cast<int>(ports.size());
 }
 

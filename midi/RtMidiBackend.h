@@ -1,8 +1,9 @@
 #pragma once
-// The system's MIDI services through RtMidi: the ALSA sequencer where the
-// kernel has it and a JACK server where one runs, listed together. RtMidi's
-// failures (exceptions and error callbacks) become result codes and log
-// lines here; none leaves this file.
+// One of the system's MIDI services through RtMidi: a JACK server where one
+// runs, or the ALSA sequencer where the kernel has it (whose messages RtMidi
+// cannot carry whole: its clients keep the kernel's small pools; the program
+// uses AlsaSeqBackend for it). RtMidi's failures (exceptions and error
+// callbacks) become result codes and log lines here; none leaves this file.
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,9 +14,11 @@
 
 namespace tw::midi {
 
+enum class RtMidiService { Jack, AlsaSequencer };
+
 class RtMidiBackend : public MidiBackend {
 public:
-    RtMidiBackend();
+    explicit RtMidiBackend(RtMidiService service);
     ~RtMidiBackend() override;
 
     // Counting the inputs right after the outputs takes JACK's inputs from
@@ -38,6 +41,7 @@ public:
 private:
     std::vector<Port>& Ports(Direction direction);
 
+    RtMidiService service_;
     std::vector<Port> outPorts_;
     std::vector<Port> inPorts_;
     // JACK's inputs, listed with the outputs, for the count of inputs that

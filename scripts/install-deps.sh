@@ -4,9 +4,11 @@
 # running every test needs as well. Uses sudo when not run as root.
 set -euo pipefail
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev librtmidi-dev
-     libjack-jackd2-dev jackd2 fonts-dejavu-core fonts-dejavu-extra)
+     libasound2-dev libjack-jackd2-dev jackd2 fonts-dejavu-core fonts-dejavu-extra)
+# The last line: the virtual machine of the ALSA tests (scripts/alsa-vm.sh).
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang
-      libclang-rt-14-dev jq dpkg-dev)
+      libclang-rt-14-dev jq dpkg-dev
+      qemu-system-x86 busybox-static xz-utils cpio)
 case "${1:-}" in
     run) packages=("${run[@]}") ;;
     test) packages=("${test[@]}") ;;

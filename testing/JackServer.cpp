@@ -52,6 +52,9 @@ JackServer::JackServer() {
     // A name another test process holds makes jackd give up at once.
     for (int n = 0; n < kNames && !up; ++n) {
         name_ = "tw-test-" + std::to_string(n);
+        // Another test's server under the name would answer the probes below
+        // before ours gives up.
+        if (Accepts(name_)) continue;
         log = (TestWorkDir() / (name_ + ".log")).string();
         jackd_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", kClientTimeout,

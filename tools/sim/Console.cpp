@@ -87,12 +87,12 @@ void Console::ListEdits() {
 
 void Console::Pump() {
     faults_.Pump();
-    for (const JackLink::Bytes& m : link_.TakeReceived()) {
+    for (const Link::Bytes& m : link_.TakeReceived()) {
         Outcome outcome = unit_.Receive(m);
         print_(outcome.line);
         for (Outgoing& reply : outcome.replies) faults_.Send(std::move(reply), true);
     }
-    for (const JackLink::Sent& s : link_.TakeSent())
+    for (const Link::Sent& s : link_.TakeSent())
         print_("TX " + std::to_string(s.size) + " bytes, " + s.label +
                (s.written ? "" : ": no room in the port, lost"));
     if (link_.Lost() != lostReported_) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/sim/Faults.h"
-#include "tools/sim/JackLink.h"
+#include "tools/sim/Link.h"
 #include "tools/sim/SimUnit.h"
 
 namespace tw::sim {
@@ -16,7 +16,7 @@ extern const char* const kCommandHelp;
 class Console {
 public:
     using Print = std::function<void(const std::string& line)>;
-    Console(SimUnit& unit, JackLink& link, Print print, FaultSettings faults = {})
+    Console(SimUnit& unit, Link& link, Print print, FaultSettings faults = {})
         : unit_(unit), link_(link), print_(std::move(print)), faults_(link, print_, faults) {}
 
     // Runs one command line; false once the line asks to quit.
@@ -31,7 +31,7 @@ private:
     void ListEdits();
 
     SimUnit& unit_;
-    JackLink& link_;
+    Link& link_;
     Print print_;
     Faults faults_;
     std::size_t lostReported_ = 0;

@@ -3,13 +3,13 @@
 // be tried: messages it would send dropped, requests left unanswered or
 // answered late, a dump with one byte changed, real-time bytes inside the
 // dumps it sends, and active sensing every 300 ms. Everything the simulator
-// sends passes through here on its way to the JACK link.
+// sends passes through here on its way to the link.
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
 
-#include "tools/sim/JackLink.h"
+#include "tools/sim/Link.h"
 #include "tools/sim/SimUnit.h"
 
 namespace tw::sim {
@@ -41,7 +41,7 @@ public:
     using Print = std::function<void(const std::string& line)>;
     using Clock = std::chrono::steady_clock;
 
-    Faults(JackLink& link, Print print, FaultSettings settings)
+    Faults(Link& link, Print print, FaultSettings settings)
         : link_(link), print_(std::move(print)), settings_(settings) {}
 
     // A fault command typed while it runs (FaultSettings::Set).
@@ -57,7 +57,7 @@ private:
     void Transmit(Outgoing out);
     void NotSent(const Outgoing& out, const char* why);
 
-    JackLink& link_;
+    Link& link_;
     Print print_;
     FaultSettings settings_;
     Clock::time_point nextSensing_{};  // in the past while sensing is off

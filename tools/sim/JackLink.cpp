@@ -55,6 +55,7 @@ JackLink::~JackLink() {
 
 std::string JackLink::InPort() const { return jack_port_name(in_); }
 std::string JackLink::OutPort() const { return jack_port_name(out_); }
+std::string JackLink::Where() const { return "ports " + InPort() + " and " + OutPort(); }
 
 bool JackLink::Connect(const std::string& from, const std::string& to) {
     const int r = jack_connect(client_, from.c_str(), to.c_str());

@@ -18,38 +18,31 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/Link.h"
 #include "tools/sim/SysExJoiner.h"
 
 namespace tw::sim {
 
-class JackLink {
+class JackLink : public Link {
 public:
-    using Bytes = std::vector<std::uint8_t>;
-    struct Sent {
-        std::string label;
-        std::size_t size;
-        bool written;  // false when the port had no room for it
-    };
-
     // Opens the client under exactly this name on the server JACK_DEFAULT_SERVER
     // names (or the default one) and activates it; never starts a server.
     // nullptr, with the reason in error, on failure.
     static std::unique_ptr<JackLink> Open(const std::string& clientName, std::string& error);
-    ~JackLink();
+    ~JackLink() override;
     JackLink(const JackLink&) = delete;
     JackLink& operator=(const JackLink&) = delete;
 
-    void SetWireRate(bool on) { wireRate_ = on; }
-    void Send(Bytes bytes, std::string label);
-    // Messages received since the last call, SysEx parts joined.
-    std::vector<Bytes> TakeReceived();
-    // Messages that have left since the last call, in order.
-    std::vector<Sent> TakeSent();
-    // True when every queued message has left.
-    bool AllSent();
+    void SetWireRate(bool on) override { wireRate_ = on; }
+    void Send(Bytes bytes, std::string label) override;
+    std::vector<Bytes> TakeReceived() override;
+    std::vector<Sent> TakeSent() override;
+    bool AllSent() override;
     // Events that arrived while the receive buffer was full.
-    std::size_t Lost() const { return lost_; }
-    bool ServerGone() const { return gone_; }
+    std::size_t Lost() const override { return lost_; }
+    bool ServiceGone() const override { return gone_; }
+    // "ports NAME:in and NAME:out"
+    std::string Where() const override;
 
     std::string InPort() const;
     std::string OutPort() const;

@@ -1,5 +1,5 @@
-// tonewright-sim: stands in for a Quadraverb GT on a JACK server, so that the
-// editor can be tried and tested with no unit attached.
+// tonewright-sim: stands in for a Quadraverb GT on a JACK server or the ALSA
+// sequencer, so that the editor can be tried and tested with no unit attached.
 #include <poll.h>
 #include <unistd.h>
 
@@ -8,8 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "tools/sim/AlsaLink.h"
 #include "tools/sim/BankFile.h"
 #include "tools/sim/Console.h"
+#include "tools/sim/JackLink.h"
 #include "tools/sim/Patterns.h"
 
 namespace {
@@ -30,17 +32,22 @@ void PrintLine(const std::string& line) {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "Usage: tonewright-sim [--bank FILE.tnw] [--wire-rate] [--name NAME] [FAULTS]\n"
+                 "Usage: tonewright-sim [--alsa] [--bank FILE.tnw] [--wire-rate] [--name NAME] [FAULTS]\n"
                  "Stands in for an Alesis Quadraverb GT: one JACK client \"%s\" with the MIDI\n"
-                 "ports \"in\" and \"out\", holding 100 programs (from a native bank file, or\n"
+                 "ports \"in\" and \"out\" (with --alsa: one ALSA sequencer client of that name\n"
+                 "with one port that reads and writes, as a MIDI interface's), holding 100\n"
+                 "programs (from a native bank file, or\n"
                  "built-in patterns covering all eight configurations). It answers data\n"
                  "requests for 0-99 (program dump), 100 (edit buffer) and 101 (bank dump),\n"
                  "stores program dumps it receives, records edit commands, and prints one\n"
-                 "line per message received (RX) or sent (TX). It needs a running JACK\n"
+                 "line per message received (RX) or sent (TX). On JACK it needs a running\n"
                  "server (JACK_DEFAULT_SERVER names one) and never starts one.\n"
+                 "  --alsa        on the ALSA sequencer instead of JACK\n"
                  "  --bank FILE   load memories 0-99 from a native bank file\n"
-                 "  --wire-rate   send no faster than a MIDI cable would carry the bytes\n"
-                 "  --name NAME   the JACK client's name instead (a second unit beside the first)\n"
+                 "  --wire-rate   send no faster than a MIDI cable would carry the bytes (on\n"
+                 "                ALSA: in 256-byte events, as an interface's driver gives them;\n"
+                 "                without it, each message in one event)\n"
+                 "  --name NAME   the client's name instead (a second unit beside the first)\n"
                  "  FAULTS        the fault options below\n"
                  "%s%s",
                  kDefaultName, tw::sim::kCommandHelp, tw::sim::kFaultHelp);
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
     std::string bankPath;
     std::string name = kDefaultName;
     bool wireRate = false;
+    bool alsa = false;
     tw::sim::FaultSettings faults;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -91,6 +99,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--wire-rate") {
             wireRate = true;
+        } else if (arg == "--alsa") {
+            alsa = true;
         } else if (arg == "--name" && i + 1 < argc) {
             name = argv[++i];
         } else if (arg == "--bank" && i + 1 < argc) {
@@ -107,7 +117,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tonewright-sim: %s\n", error.c_str());
         return 2;
     }
-    auto link = tw::sim::JackLink::Open(name, error);
+    std::unique_ptr<tw::sim::Link> link;
+    if (alsa)
+        link = tw::sim::AlsaLink::Open(name, error);
+    else
+        link = tw::sim::JackLink::Open(name, error);
     if (!link) {
         std::fprintf(stderr, "tonewright-sim: %s\n", error.c_str());
         return 1;
@@ -117,8 +131,7 @@ int main(int argc, char** argv) {
     tw::sim::Console console(unit, *link, PrintLine, faults);
     CatchSignals();
     PrintLine("tonewright-sim ready: 100 programs from " +
-              (bankPath.empty() ? std::string("built-in patterns") : bankPath) + ", ports " +
-              link->InPort() + " and " + link->OutPort());
+              (bankPath.empty() ? std::string("built-in patterns") : bankPath) + ", " + link->Where());
 
     LineReader reader;
     bool reading = true;
@@ -131,13 +144,13 @@ int main(int argc, char** argv) {
                 return !quit;
             });
         console.Pump();
-        if (link->ServerGone()) {
+        if (link->ServiceGone()) {
             PrintLine("JACK server gone, ending");
             return 1;
         }
     }
     // What is queued leaves before the client goes ("send bank" then "quit").
-    for (int waited = 0; !link->AllSent() && !link->ServerGone() && waited < kDrainMs;
+    for (int waited = 0; !link->AllSent() && !link->ServiceGone() && waited < kDrainMs;
          waited += kPollMs)
         poll(nullptr, 0, kPollMs);
     console.Pump();

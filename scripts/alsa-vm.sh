@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# [TW_ALSA_SERVICE=rtmidi] alsa-vm.sh BUILD_DIR [ARGUMENTS...]: runs the ALSA sequencer tests of the
+# build (its alsa_vm_test, given the arguments) inside a small virtual
+# machine, since the machines that build have no sound driver of their own.
+# The guest is Debian's kernel, unpacked (never installed) into
+# BUILD_DIR/alsa-vm and booted directly, with its sequencer, its "Midi
+# Through" port (snd-seq-dummy) and a raw MIDI port with a sequencer side
+# (snd-virmidi), under software emulation: the hosts' /dev/kvm cannot be
+# relied on. Everything the guest runs comes in its initramfs: busybox, the
+# modules, alsa-lib's configuration, the test programs and their shared
+# libraries. Their output comes back on the serial console; the exit status
+# is the tests'.
+set -euo pipefail
+build=$(realpath "$1")
+shift
+work=$build/alsa-vm
+mkdir -p "$work"
+tests=("$build/midi/alsa/alsa_vm_test" "$build/tools/sim/tonewright-sim")
+modules=(snd-seq-dummy snd-virmidi snd-hrtimer)
+
+# The kernel: the package linux-image-amd64 points to, unpacked once.
+if [[ ! -f $work/vmlinux ]]; then
+    apt_cache() { apt-cache depends linux-image-amd64 2>/dev/null | awk '$1 == "Depends:" {print $2; exit}'; }
+    package=$(apt_cache)
+    if [[ -z $package ]]; then
+        sudo=()
+        ((EUID == 0)) || sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        package=$(apt_cache)
+    fi
+    rm -rf "$work/kernel" "$work"/*.deb
+    (cd "$work" && apt-get download -qq "$package" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+    dpkg-deb -x "$work/${package}"_*.deb "$work/kernel"
+    rm "$work"/*.deb
+    # The vmlinuz is a boot stub around an XZ stream; the stream is the ELF
+    # kernel, which qemu starts at its PVH entry, faster than the stub.
+    vmlinuz=$(echo "$work"/kernel/boot/vmlinuz-*)
+    offset=$(LC_ALL=C grep -obUaP '\xFD7zXZ\x00' "$vmlinuz" | head -1 | cut -d: -f1)
+    tail -c +$((offset + 1)) "$vmlinuz" | xz -dcq >"$work/vmlinux.part" 2>/dev/null || true
+    [[ $(head -c 4 "$work/vmlinux.part" | od -An -tx1 | tr -d ' ') == 7f454c46 ]] || {
+        echo "alsa-vm.sh: no ELF kernel inside $vmlinuz" >&2
+        exit 1
+    }
+    mv "$work/vmlinux.part" "$work/vmlinux"
+fi
+moddir=$(echo "$work"/kernel/lib/modules/*)
+
+# The initramfs, made afresh: the test programs change with every build.
+root=$work/root
+rm -rf "$root"
+mkdir -p "$root"/{bin,dev,proc,sys,tmp,tests,lib/modules,usr/share/alsa}
+cp /bin/busybox "$root/bin/busybox"
+cp /usr/share/alsa/alsa.conf "$root/usr/share/alsa/"
+order=()
+add_module() {
+    local file deps dep
+    [[ " ${order[*]} " == *" $1 "* ]] && return
+    file=$(find "$moddir/kernel" -name "$1.ko" | head -1)
+    [[ -n $file ]] || { echo "alsa-vm.sh: no module $1" >&2; exit 1; }
+    deps=$(tr '\0' '\n' <"$file" | sed -n 's/^depends=//p' | head -1)
+    for dep in ${deps//,/ }; do add_module "$dep"; done
+    cp "$file" "$root/lib/modules/"
+    order+=("$1")
+}
+for m in "${modules[@]}"; do add_module "$m"; done
+echo "${order[*]}" >"$root/lib/modules/order"
+for t in "${tests[@]}"; do
+    cp "$t" "$root/tests/"
+    # Each shared library at the path the loader looks for it.
+    ldd "$t" | grep -o '/[^ ]*' | while read -r lib; do
+        mkdir -p "$root$(dirname "$lib")"
+        cp -L "$lib" "$root$lib"
+    done
+done
+# The arguments, and TW_ALSA_SERVICE (rtmidi: the same cases through RtMidi).
+{
+    [[ -z ${TW_ALSA_SERVICE:-} ]] || printf 'export TW_ALSA_SERVICE=%q\n' "$TW_ALSA_SERVICE"
+    printf 'set --'
+    printf ' %q' "$@"
+    echo
+} >"$root/tests/arguments"
+cat >"$root/init" <<'EOF'
+#!/bin/busybox sh
+/bin/busybox --install -s /bin
+mount -t proc proc /proc
+mount -t sysfs sys /sys
+mount -t devtmpfs dev /dev
+mount -t tmpfs tmp /tmp
+for m in $(cat /lib/modules/order); do insmod /lib/modules/$m.ko || echo "alsa-vm: $m not loaded"; done
+cd /tmp
+. /tests/arguments
+PATH=/tests:$PATH /tests/alsa_vm_test "$@"
+echo "alsa-vm: exit $?"
+poweroff -f
+EOF
+chmod +x "$root/init"
+(cd "$root" && find . | cpio -o -H newc --quiet) >"$work/initramfs.cpio"
+
+# 2 virtual CPUs under TCG; a run that hangs ends with the time limit.
+log=$work/console.log
+timeout 600 qemu-system-x86_64 -accel tcg -smp 2 -m 256 -nodefaults -no-reboot \
+    -display none -serial stdio -monitor none \
+    -kernel "$work/vmlinux" -initrd "$work/initramfs.cpio" \
+    -append "console=ttyS0 quiet panic=-1 rdinit=/init" </dev/null | tee "$log"
+status=$(sed -n 's/^alsa-vm: exit \([0-9]*\).*/\1/p' "$log" | tail -1)
+[[ -n $status ]] || { echo "alsa-vm.sh: the guest ended without the tests' status" >&2; exit 1; }
+exit "$status"
