@@ -36,7 +36,7 @@ void StartProgramWindows(const char* device) {
 }
 
 void EndProgramWindows() {
-    MainForm->History->MarkSaved();  // the benchmarks' edits: nothing to ask about at exit
+    MainForm->TheBank.History().MarkSaved();  // the benchmarks' edits: nothing to ask about at exit
     MainForm->MenuFileExit->Click();
     FreeForms();
 }

@@ -104,7 +104,7 @@ constexpr double WireMs(double bytes) { return bytes * 10 * 1000 / 31250; }
 // Before each trip, outside the timing: the bank as the editor holds it,
 // as after a save (a Bank Read over unsaved changes would ask first).
 using Prepare = void (*)();
-void Saved() { MainForm->History->MarkSaved(); }
+void Saved() { MainForm->TheBank.History().MarkSaved(); }
 // Another bank loaded: the answer then changes every patch and every row of
 // the bank list.
 void AnotherBankSaved() {

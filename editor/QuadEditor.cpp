@@ -1,5 +1,6 @@
 #include "editor/QuadEditor.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Log.h"
@@ -8,7 +9,19 @@
 
 namespace tw::editor {
 
-QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : bank_(bank), controls_(panel) { BindEvents(); }
+QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : bank_(bank), controls_(panel) {
+    BindEvents();
+    bank_.Listen([this](const BankChange& change) { Heard(change); });
+}
+
+void QuadEditor::Heard(const BankChange& change) {
+    if (!onShow_ || change.source == ChangeSource::Editor || change.source == ChangeSource::Display) return;
+    const int n = *onShow_;
+    const bool touched = std::any_of(change.changed.begin(), change.changed.end(),
+                                     [n](const SlotChange& s) { return s.slot == n; }) ||
+                         std::find(change.given.begin(), change.given.end(), n) != change.given.end();
+    if (touched) ShowPatch(n);
+}
 
 // Bound once every control exists and holds its first text, so that building
 // the form raises nothing.

@@ -46,7 +46,7 @@ private:
         SlotRecords records;
         for (const SlotChange& s : change_.changed) records.emplace_back(s.slot, after ? s.after : s.before);
         bank_.Apply(change_.what, ChangeSource::History, records);
-        show_(change_.changed.size() == 1 ? change_.changed[0].slot : -1);
+        if (show_) show_(change_.changed.size() == 1 ? change_.changed[0].slot : -1);
     }
 
     BankDocument& bank_;
@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-BankHistory::BankHistory(BankDocument& bank, std::function<void(int)> show) : bank_(bank), show_(std::move(show)) {
+BankHistory::BankHistory(BankDocument& bank) : bank_(bank) {
     stack_.setUndoLimit(kUndoLimit);
     bank_.Listen([this](const BankChange& change) { Record(change); });
 }

@@ -15,14 +15,17 @@ inline constexpr int kUndoLimit = 1000;
 
 class BankHistory {
 public:
+    explicit BankHistory(BankDocument& bank);
+
     // show(n) brings slot n before the user after a step is undone or redone;
-    // a whole bank shows the current patch (n is -1).
-    BankHistory(BankDocument& bank, std::function<void(int n)> show);
+    // a whole bank is n = -1.
+    void OnStep(std::function<void(int n)> show) { show_ = std::move(show); }
 
     QUndoStack& Stack() { return stack_; }
     // What the steps of changes from then on are called, as Undo and Redo
     // say it; the change's own name until set.
     void NameSteps(std::function<QString(const BankChange& change)> name) { name_ = std::move(name); }
+    const QUndoStack& Stack() const { return stack_; }
     // The bank as it now stands is the saved one (a load or a save).
     void MarkSaved() { stack_.setClean(); }
 

@@ -3,15 +3,11 @@
 #include <QAction>
 #include <QDir>
 
-#include "app/settings/Settings.h"
+#include "app/settings/SettingKeys.h"
 #include "forms/Menu.h"
 
-namespace {
-const QString kKey = QStringLiteral("RecentBanks");
-}
-
 RecentBanks::RecentBanks(tw::forms::Menu* menu, std::function<void(const QString&)> open)
-    : menu_(menu), open_(std::move(open)), files_(SettingValue(kKey).toStringList().mid(0, kMax)) {
+    : menu_(menu), open_(std::move(open)), files_(tw::settings::RecentBanks.Get().mid(0, kMax)) {
     FillMenu();
 }
 
@@ -28,7 +24,7 @@ void RecentBanks::Remove(const QString& path) {
 }
 
 void RecentBanks::Keep() {
-    SetSettingValue(kKey, files_);
+    tw::settings::RecentBanks.Set(files_);
     FillMenu();
 }
 

@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
-#include "app/main/Main.h"
-#include "app/windows/Report.h"
-#include "app/settings/Settings.h"
-#include "common/Log.h"
 #include "midi/Midi.h"
 
 using namespace tw::forms;
 
 TFormDevice* FormDevice = nullptr;
 
-namespace {
-// The device pair opened last, preselected while it is present.
-const QString kLastDeviceKey = QStringLiteral("Device/LastOpened");
-}  // namespace
-
-TFormDevice::TFormDevice() : Form("FormDevice") {
+TFormDevice::TFormDevice(tw::DeviceSession& device) : Form("FormDevice"), device_(device) {
     SetCaption("MIDI Device");
     LabelInDevName = new Label(Client(), "LabelInDevName", "MIDI Input Device");
     LabelInDevName->setGeometry(16, 19, 87, 13);
@@ -42,30 +33,17 @@ TFormDevice::TFormDevice() : Form("FormDevice") {
 void TFormDevice::ButtonMidiDevOpenClick(QObject*) {
     SetModalResult(kModalOk);
     const int index = ComboBoxInDevs->ItemIndex();
-    OpenDevicePair(index >= 0 ? ComboBoxInDevs->itemText(index).toStdString() : std::string());
+    device_.Open(index >= 0 ? ComboBoxInDevs->itemText(index).toStdString() : std::string());
 }
-
-bool OpenDevicePair(const std::string& name) {
-    const int result = tw::MidiOpen(name) & 0xFF;
-    if (result != 0) {
-        ReportError(result, "opening Midi device: " + tw::MidiOpenFailure() + (name.empty() ? "" : ": " + name));
-        MainForm->DisableDeviceCommands();
-        return false;
-    }
-    tw::LogLine("Midi devices succesfully opened");
-    SetSettingValue(kLastDeviceKey, QString::fromStdString(name));
-    MainForm->EnableDeviceCommands();
-    return true;
-}
-
-std::string LastOpenedDevice() { return SettingValue(kLastDeviceKey).toString().toStdString(); }
 
 // The same result as Open: nothing is opened or closed.
 void TFormDevice::ButtonMidiDevCancelClick(QObject*) { SetModalResult(kModalOk); }
 
-void FillDeviceList(ComboBox* comboBox) {
+void TFormDevice::Ask() {
     QStringList items;
     for (const std::string& name : tw::ListDevices()) items << QString::fromStdString(name);
-    comboBox->SetItems(items);
-    comboBox->SetItemIndex(std::max(0, static_cast<int>(items.indexOf(SettingValue(kLastDeviceKey).toString()))));
+    ComboBoxInDevs->SetItems(items);
+    ComboBoxInDevs->SetItemIndex(
+        std::max(0, static_cast<int>(items.indexOf(QString::fromStdString(device_.LastOpened())))));
+    ShowModal();
 }

@@ -3,6 +3,7 @@
 // device, one of which the user opens as the pair the program talks to.
 #include <string>
 
+#include "app/device/DeviceSession.h"
 #include "forms/Buttons.h"
 #include "forms/ComboBox.h"
 #include "forms/Containers.h"
@@ -10,7 +11,7 @@
 
 class TFormDevice : public tw::forms::Form {
 public:
-    TFormDevice();
+    explicit TFormDevice(tw::DeviceSession& device);
 
     tw::forms::Label* LabelInDevName;
     tw::forms::ComboBox* ComboBoxInDevs;
@@ -20,17 +21,13 @@ public:
 
     void ButtonMidiDevOpenClick(QObject* sender);
     void ButtonMidiDevCancelClick(QObject* sender);
+
+    // Lists the devices afresh, the pair opened last selected when it is
+    // listed, else the first, and asks.
+    void Ask();
+
+private:
+    tw::DeviceSession& device_;
 };
 
 extern TFormDevice* FormDevice;
-
-// Lists the devices afresh into the combo box, the pair opened last selected
-// when it is listed, else the first.
-void FillDeviceList(tw::forms::ComboBox* comboBox);
-
-// Opens the pair of that name as the device dialog's Open does: the device
-// commands enabled and the name remembered, or the error shown. True when
-// it opened.
-bool OpenDevicePair(const std::string& name);
-// The pair opened last, as remembered; "" before any.
-std::string LastOpenedDevice();

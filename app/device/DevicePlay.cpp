@@ -2,35 +2,29 @@
 
 #include <algorithm>
 
-#include "app/device/Device.h"
-#include "app/main/Main.h"
-#include "app/settings/Settings.h"
+#include "app/settings/SettingKeys.h"
 #include "common/Log.h"
 #include "midi/Midi.h"
 
-namespace {
-const QString kOpenAtStartKey = QStringLiteral("Device/OpenAtStart");
-}  // namespace
-
-DevicePlay::DevicePlay(TMainForm& form) {
-    form.Device->addSeparator();
-    Find = std::make_unique<FindUnit>(form);
-    Live = std::make_unique<LiveAudition>(form);
-    DeviceOpenAtStart = form.Device->AddItem("DeviceOpenAtStart", "Open at &Start");
+DevicePlay::DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
+                       tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window)
+    : device_(device) {
+    deviceMenu.addSeparator();
+    Find = std::make_unique<FindUnit>(device, transfers, deviceMenu, window);
+    Live = std::make_unique<LiveAudition>(device, transfers, bank, editor, deviceMenu);
+    DeviceOpenAtStart = deviceMenu.AddItem("DeviceOpenAtStart", "Open at &Start");
     DeviceOpenAtStart->setCheckable(true);
-    DeviceOpenAtStart->setChecked(SettingValue(kOpenAtStartKey, false).toBool());
-    DeviceOpenAtStart->OnClick = [this](QObject*) {
-        SetSettingValue(kOpenAtStartKey, DeviceOpenAtStart->isChecked());
-    };
+    DeviceOpenAtStart->setChecked(tw::settings::OpenAtStart.Get());
+    DeviceOpenAtStart->OnClick = [this](QObject*) { tw::settings::OpenAtStart.Set(DeviceOpenAtStart->isChecked()); };
 }
 
 bool DevicePlay::OpenAtStart() {
     if (!DeviceOpenAtStart->isChecked()) return false;
-    const std::string last = LastOpenedDevice();
+    const std::string last = device_.LastOpened();
     const std::vector<std::string> devices = tw::ListDevices();
     if (last.empty() || std::find(devices.begin(), devices.end(), last) == devices.end()) {
         tw::LogLine("Open at Start: the device opened last is not listed");
         return false;
     }
-    return OpenDevicePair(last);
+    return device_.Open(last);
 }

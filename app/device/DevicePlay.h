@@ -3,16 +3,17 @@
 // Open at Start.
 #include <memory>
 
+#include "app/device/DeviceSession.h"
 #include "app/device/FindUnit.h"
 #include "app/device/LiveAudition.h"
 #include "forms/Menu.h"
 
-class TMainForm;
-
 class DevicePlay {
 public:
-    // Adds the three items to the form's Device menu.
-    explicit DevicePlay(TMainForm& form);
+    // Adds the three items to the Device menu; window is where Find Unit
+    // asks.
+    DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
+               tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window);
 
     std::unique_ptr<FindUnit> Find;
     std::unique_ptr<LiveAudition> Live;
@@ -22,4 +23,7 @@ public:
     // listed, opens it without asking. False when the device dialog is to
     // ask instead.
     bool OpenAtStart();
+
+private:
+    tw::DeviceSession& device_;
 };

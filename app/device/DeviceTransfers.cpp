@@ -1,13 +1,13 @@
 #include "app/device/DeviceTransfers.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/main/Main.h"
-#include "app/settings/Settings.h"
+#include "app/settings/SettingKeys.h"
 #include "common/Log.h"
 #include "forms/Application.h"
 #include "midi/SysExOut.h"
@@ -18,14 +18,8 @@
 
 using tw::TransferPlan;
 using tw::TransferStep;
-using tw::forms::Button;
 
 namespace {
-
-const QString kVerifyKey = QStringLiteral("Device/VerifyWrites");
-// What the unit is given to store a dump before the next message starts.
-const QString kGapKey = QStringLiteral("Device/WriteGapMs");
-constexpr int kDefaultGapMs = 100;
 
 using Written = std::shared_ptr<const tw::PatchBankData>;
 
@@ -75,27 +69,24 @@ bool UserWantsBankWrite(QWidget* parent) {
 
 }  // namespace
 
-DeviceTransfers::DeviceTransfers(TMainForm& form) : form_(form), status_(form, transfer_) {
-    form.Device->addSeparator();
-    DeviceVerifyWrites = form.Device->AddItem("DeviceVerifyWrites", "&Verify Writes");
+DeviceTransfers::DeviceTransfers(tw::DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
+                                 tw::forms::Menu& deviceMenu)
+    : bank_(bank), window_(window), status_(window, device, transfer_) {
+    deviceMenu.addSeparator();
+    DeviceVerifyWrites = deviceMenu.AddItem("DeviceVerifyWrites", "&Verify Writes");
     DeviceVerifyWrites->setCheckable(true);
-    DeviceVerifyWrites->setChecked(SettingValue(kVerifyKey, true).toBool());
-    DeviceVerifyWrites->OnClick = [this](QObject*) { SetSettingValue(kVerifyKey, DeviceVerifyWrites->isChecked()); };
+    DeviceVerifyWrites->setChecked(tw::settings::VerifyWrites.Get());
+    DeviceVerifyWrites->OnClick = [this](QObject*) { tw::settings::VerifyWrites.Set(DeviceVerifyWrites->isChecked()); };
     FormTransfer = std::make_unique<TFormTransfer>();
     FormTransfer->OnStop = [this] { Stop(); };
-    transfer_.Listen([this] {
-        EnableCommands();
+    transfer_.Listen([this] { status_.Refresh(); });
+    device.Listen([this](tw::DeviceEvent event) {
+        if (event == tw::DeviceEvent::Closing) Stop();
         status_.Refresh();
     });
 }
 
 DeviceTransfers::~DeviceTransfers() = default;
-
-void DeviceTransfers::EnableCommands() {
-    const bool enabled = form_.Close->Enabled() && !transfer_.Running();
-    for (Button* button : {form_.QuadPatchRead, form_.QuadPatchWrite, form_.QuadBankRead, form_.QuadBankWrite})
-        button->setEnabled(enabled);
-}
 
 void DeviceTransfers::PatchRead(std::uint8_t program) {
     TransferPlan plan{.name = "Patch Read " + N(program),
@@ -119,7 +110,7 @@ void DeviceTransfers::BankRead() {
 
 TransferPlan DeviceTransfers::WritePlan(TransferPlan plan, const Written& written, std::uint8_t readBack,
                                       const std::string& asked) const {
-    plan.gap = std::chrono::milliseconds(std::max(0, SettingValue(kGapKey, kDefaultGapMs).toInt()));
+    plan.gap = std::chrono::milliseconds(std::max(0, tw::settings::WriteGapMs.Get()));
     if (!DeviceVerifyWrites->isChecked()) return plan;
     plan.steps.push_back(Request(readBack, "sending SYSEX data request to Midi output device"));
     plan.answer = readBack;
@@ -131,18 +122,18 @@ TransferPlan DeviceTransfers::WritePlan(TransferPlan plan, const Written& writte
 }
 
 void DeviceTransfers::PatchWrite(std::uint8_t program) {
-    const auto written = std::make_shared<const tw::PatchBankData>(form_.Bank.Bank());
+    const auto written = std::make_shared<const tw::PatchBankData>(bank_.Bank());
     TransferPlan plan{.name = "Patch Write " + N(program),
                       .steps = {Dump(written, program, "sending SYSEX program dump to Midi output device")}};
     transfer_.Start(WritePlan(std::move(plan), written, program, "the read-back of program " + N(program)));
 }
 
 void DeviceTransfers::BankWrite() {
-    if (!UserWantsBankWrite(&form_)) {
+    if (!UserWantsBankWrite(&window_)) {
         tw::LogLine("Bank Write cancelled: nothing sent");
         return;
     }
-    const auto written = std::make_shared<const tw::PatchBankData>(form_.Bank.Bank());
+    const auto written = std::make_shared<const tw::PatchBankData>(bank_.Bank());
     TransferPlan plan{.name = "Bank Write"};
     for (int n = 0; n < tw::kBankSize; ++n)
         plan.steps.push_back(Dump(written, static_cast<std::uint8_t>(n),

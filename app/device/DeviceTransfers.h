@@ -10,18 +10,21 @@
 #include <memory>
 #include <string>
 
-#include "app/main/StatusMain.h"
+#include "app/device/DeviceSession.h"
+#include "app/device/StatusMain.h"
 #include "app/device/Transfer.h"
 #include "app/device/TransferWindow.h"
 #include "forms/Menu.h"
-#include "patch/PatchBank.h"
+#include "patch/BankDocument.h"
 
-class TMainForm;
+class QMainWindow;
 
 class DeviceTransfers {
 public:
-    // Adds DeviceVerifyWrites to the form's Device menu and StatusMain to it.
-    explicit DeviceTransfers(TMainForm& form);
+    // Adds DeviceVerifyWrites to the Device menu and StatusMain to the
+    // window; the transfer running stops before the device closes.
+    DeviceTransfers(tw::DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
+                    tw::forms::Menu& deviceMenu);
     ~DeviceTransfers();
 
     tw::forms::MenuItem* DeviceVerifyWrites;
@@ -41,6 +44,8 @@ public:
     // Ends the running transfer, if any (Stop, a device closed).
     void Stop() { transfer_.Stop(); }
     const tw::Transfer& Running() const { return transfer_; }
+    // Told when a transfer begins or ends.
+    void Listen(std::function<void()> listener) { transfer_.Listen(std::move(listener)); }
 
 private:
     // Patch Write's and Bank Write's plan of dumps of written, paced with the
@@ -48,10 +53,8 @@ private:
     // readBack (a program, or PROG_ALL) whose answer is compared with written.
     tw::TransferPlan WritePlan(tw::TransferPlan plan, const std::shared_ptr<const tw::PatchBankData>& written,
                              std::uint8_t readBack, const std::string& asked) const;
-    // Enables the four commands while the device is open and nothing runs.
-    void EnableCommands();
-
-    TMainForm& form_;
+    const tw::BankDocument& bank_;
+    QMainWindow& window_;
     tw::Transfer transfer_;
     StatusMain status_;
 };

@@ -5,9 +5,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "app/device/Device.h"
 #include "app/device/DeviceTransfers.h"
-#include "app/main/Main.h"
 #include "common/Log.h"
 #include "midi/Midi.h"
 #include "midi/SysExOut.h"
@@ -22,14 +20,16 @@ constexpr std::uint8_t kAsked = 0;  // every memory answers; 0 is the first
 
 }  // namespace
 
-FindUnit::FindUnit(TMainForm& form) : form_(form) {
-    DeviceFindUnit = form.Device->AddItem("DeviceFindUnit", "&Find Unit...");
+FindUnit::FindUnit(tw::DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu,
+                   QWidget& window)
+    : device_(device), transfers_(transfers), window_(window) {
+    DeviceFindUnit = deviceMenu.AddItem("DeviceFindUnit", "&Find Unit...");
     DeviceFindUnit->OnClick = [this](QObject*) { DeviceFindUnitClick(); };
     FormFindUnit = std::make_unique<TFormTransfer>();
     FormFindUnit->setObjectName("FormFindUnit");
     FormFindUnit->OnStop = [this] {
         stopping_ = true;
-        form_.Transfers->Stop();
+        transfers_.Stop();
     };
 }
 
@@ -37,14 +37,13 @@ FindUnit::~FindUnit() = default;
 
 void FindUnit::DeviceFindUnitClick() {
     if (running_) return;
-    wasOpen_ = tw::MidiDeviceName();
-    if (!wasOpen_.empty()) form_.DeviceCloseClick(&form_);
+    wasOpen_ = device_.IsOpen() ? device_.Name() : std::string();
+    device_.BeginSearch();
     devices_ = tw::ListDevices();
     found_.clear();
     next_ = 0;
     running_ = true;
     stopping_ = false;
-    form_.Open->SetEnabled(false);
     DeviceFindUnit->SetEnabled(false);
     tw::LogLine("Find Unit: asking " + std::to_string(devices_.size()) + " devices for program 0");
     FormFindUnit->Begin(QStringLiteral("Find Unit"), static_cast<int>(devices_.size()));
@@ -52,7 +51,7 @@ void FindUnit::DeviceFindUnitClick() {
 }
 
 void FindUnit::AskNext() {
-    tw::MidiClose();
+    device_.EndProbe();
     if (stopping_ || next_ >= devices_.size()) {
         Finish();
         return;
@@ -61,7 +60,7 @@ void FindUnit::AskNext() {
     FormFindUnit->Progress(static_cast<int>(next_), QStringLiteral("Asking %1").arg(QString::fromStdString(name)));
     ++next_;
     const auto askNextLater = [this] { QTimer::singleShot(0, &context_, [this] { AskNext(); }); };
-    if (tw::MidiOpen(name) & 0xFF) {
+    if (!device_.Probe(name)) {
         tw::LogLine("Find Unit: " + name + " could not be opened");
         askNextLater();
         return;
@@ -80,36 +79,35 @@ void FindUnit::AskNext() {
         },
         // Closed at once, so that nothing else reaches the device asked.
         .ended =
-            [askNextLater] {
-                tw::MidiClose();
+            [this, askNextLater] {
+                device_.EndProbe();
                 askNextLater();
             },
         .patience = kAnswerWithin - std::chrono::ceil<std::chrono::milliseconds>(tw::WireTime(tw::AnswerSize(kAsked))),
         .answerMayLack = true};
-    if (!form_.Transfers->Start(std::move(plan))) Finish();
+    if (!transfers_.Start(std::move(plan))) Finish();
 }
 
 void FindUnit::Finish() {
-    tw::MidiClose();
     FormFindUnit->Hide();
     running_ = false;
     DeviceFindUnit->SetEnabled(true);
-    form_.DisableDeviceCommands();
+    device_.EndSearch();
     tw::LogLine("Find Unit: " + std::to_string(found_.size()) + " answered");
     if (found_.empty()) {
         if (!stopping_)
-            QMessageBox::information(&form_, QStringLiteral("Find Unit"), NothingFoundText(devices_.size()));
+            QMessageBox::information(&window_, QStringLiteral("Find Unit"), NothingFoundText(devices_.size()));
         Reopen();
         return;
     }
-    if (const std::optional<std::string> chosen = ChooseFoundUnit(&form_, found_))
-        OpenDevicePair(*chosen);
+    if (const std::optional<std::string> chosen = ChooseFoundUnit(&window_, found_))
+        device_.Open(*chosen);
     else
         Reopen();
 }
 
 void FindUnit::Reopen() {
-    if (!wasOpen_.empty()) OpenDevicePair(wasOpen_);
+    if (!wasOpen_.empty()) device_.Open(wasOpen_);
 }
 
 std::optional<std::string> ChooseFoundUnit(QWidget* parent, const std::vector<std::string>& found) {

@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "app/device/DeviceSession.h"
 #include "app/device/TransferWindow.h"
 #include "forms/Menu.h"
 
-class TMainForm;
+class DeviceTransfers;
 class QWidget;
 
 class FindUnit {
 public:
-    // Adds DeviceFindUnit to the form's Device menu.
-    explicit FindUnit(TMainForm& form);
+    // Adds DeviceFindUnit to the Device menu; its questions are asked over
+    // window.
+    FindUnit(tw::DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu, QWidget& window);
     ~FindUnit();
 
     tw::forms::MenuItem* DeviceFindUnit;
@@ -35,7 +37,9 @@ private:
     // Opens the device open before the search, if any.
     void Reopen();
 
-    TMainForm& form_;
+    tw::DeviceSession& device_;
+    DeviceTransfers& transfers_;
+    QWidget& window_;
     QObject context_;  // the next step, queued while a transfer ends
     std::vector<std::string> devices_;
     std::vector<std::string> found_;

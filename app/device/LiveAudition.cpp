@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "app/device/DeviceTransfers.h"
-#include "app/main/Main.h"
+#include "app/settings/SettingKeys.h"
 #include "app/windows/Report.h"
-#include "app/settings/Settings.h"
 #include "common/Log.h"
 #include "midi/SysExOut.h"
 #include "sysex/ProcessSysEx.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-const QString kLiveKey = QStringLiteral("Device/LiveAudition");
 // How often a send held back by a running transfer looks again.
 constexpr int kTransferPollMs = 20;
 
@@ -23,20 +21,22 @@ int CeilMs(tw::SteadyClock::duration d) {
 
 }  // namespace
 
-LiveAudition::LiveAudition(TMainForm& form) : form_(form) {
-    DeviceLiveAudition = form.Device->AddItem("DeviceLiveAudition", "&Live Audition");
+LiveAudition::LiveAudition(const tw::DeviceSession& device, const DeviceTransfers& transfers,
+                           tw::BankDocument& bank, tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu)
+    : device_(device), transfers_(transfers), bank_(bank) {
+    DeviceLiveAudition = deviceMenu.AddItem("DeviceLiveAudition", "&Live Audition");
     DeviceLiveAudition->setCheckable(true);
     DeviceLiveAudition->OnClick = [this](QObject*) { Turned(DeviceLiveAudition->isChecked()); };
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);  // never before the wire is free
     QObject::connect(&timer_, &QTimer::timeout, [this] { SendWhenDue(); });
-    form.Bank.Listen([this](const tw::BankChange& change) { Changed(change); });
-    form.Editor->ListenShown([this](int n) { Shown(n); });
-    DeviceLiveAudition->setChecked(SettingValue(kLiveKey, false).toBool());
+    bank.Listen([this](const tw::BankChange& change) { Changed(change); });
+    editor.ListenShown([this](int n) { Shown(n); });
+    DeviceLiveAudition->setChecked(tw::settings::LiveAudition.Get());
 }
 
 void LiveAudition::Turned(bool on) {
-    SetSettingValue(kLiveKey, on);
+    tw::settings::LiveAudition.Set(on);
     sentSlot_ = -1;
     if (on) {
         MarkDirty();
@@ -67,11 +67,11 @@ void LiveAudition::MarkDirty() {
 
 void LiveAudition::SendWhenDue() {
     if (!dirty_) return;
-    if (shown_ < 0 || !form_.Close->Enabled()) {  // nothing to send, or no device open
+    if (shown_ < 0 || !device_.IsOpen()) {  // nothing to send, or no device open
         dirty_ = false;
         return;
     }
-    if (form_.Transfers->Running().Running()) {
+    if (transfers_.Running().Running()) {
         timer_.start(kTransferPollMs);
         return;
     }
@@ -82,7 +82,7 @@ void LiveAudition::SendWhenDue() {
     }
     dirty_ = false;
     sentSlot_ = shown_;
-    const int result = tw::SendPatch(form_.Bank[shown_], tw::PROG_EDIT_BUFFER);
+    const int result = tw::SendPatch(bank_[shown_], tw::PROG_EDIT_BUFFER);
     // The send returns once the device is done with the dump; a device that
     // returns sooner still has it on the wire for its wire time.
     due_ = std::max(tw::SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));

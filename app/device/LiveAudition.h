@@ -9,16 +9,19 @@
 // send waits for its end.
 #include <QTimer>
 
+#include "app/device/DeviceSession.h"
 #include "app/device/Transfer.h"
+#include "editor/QuadEditor.h"
 #include "forms/Menu.h"
 #include "patch/BankDocument.h"
 
-class TMainForm;
+class DeviceTransfers;
 
 class LiveAudition {
 public:
-    // Adds DeviceLiveAudition to the form's Device menu, as last remembered.
-    explicit LiveAudition(TMainForm& form);
+    // Adds DeviceLiveAudition to the Device menu, as last remembered.
+    LiveAudition(const tw::DeviceSession& device, const DeviceTransfers& transfers, tw::BankDocument& bank,
+                 tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu);
     LiveAudition(const LiveAudition&) = delete;
     LiveAudition& operator=(const LiveAudition&) = delete;
 
@@ -34,7 +37,9 @@ private:
     // Sends the current patch once the wire is free and no transfer runs.
     void SendWhenDue();
 
-    TMainForm& form_;
+    const tw::DeviceSession& device_;
+    const DeviceTransfers& transfers_;
+    const tw::BankDocument& bank_;
     bool dirty_ = false;
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last

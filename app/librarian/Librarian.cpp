@@ -2,12 +2,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <algorithm>
 #include <optional>
 
-#include "app/main/Main.h"
 #include "app/librarian/PatchMoves.h"
 
 namespace tw {
@@ -28,29 +28,35 @@ std::vector<int> SlotsOf(const SlotRecords& records) {
 
 }  // namespace
 
-Librarian::Librarian(TMainForm& form)
-    : form_(form),
-      baselines_(form.Bank),
-      model_(std::make_unique<BankListModel>(form.Bank, baselines_, nullptr)),
-      List(new BankList(&form, model_.get())),
-      compare_(*form.Editor, form.Bank, baselines_) {
-    form.addDockWidget(Qt::RightDockWidgetArea, List);
-    form.statusBar();  // where the commands say what they did, there before the window takes its size
+Librarian::Librarian(BankSession& bank, editor::QuadEditor& editor, QMainWindow& window, forms::Menu& editMenu,
+                     forms::Menu& viewMenu)
+    : bank_(bank.Document()),
+      editor_(editor),
+      window_(window),
+      baselines_(bank_),
+      model_(std::make_unique<BankListModel>(bank_, baselines_, nullptr)),
+      List(new BankList(&window, model_.get())),
+      compare_(editor, bank_, baselines_) {
+    window.addDockWidget(Qt::RightDockWidgetArea, List);
+    window.statusBar();  // where the commands say what they did, there before the window takes its size
     QAction* view = List->toggleViewAction();
     view->setObjectName("ViewBankList");
     view->setText(QStringLiteral("&Bank List"));
-    form.MenuView->addAction(view);
-    CreateActions();
+    viewMenu.addAction(view);
+    CreateActions(editMenu);
 
     model_->OnDrop = [this](const ClipPatches& patches, Qt::DropAction action, int target) {
         return Drop(patches, action, target);
     };
-    List->OnChoose = [this](int n) { form_.Editor->ShowPatch(n); };
+    List->OnChoose = [this](int n) { editor_.ShowPatch(n); };
     List->OnStatus = [this](const QString& text) { Say(text, 0); };
     QObject::connect(List->ListBank->selectionModel(), &QItemSelectionModel::selectionChanged, List,
                      [this] { EnableCommands(); });
-    form.Bank.Listen([this](const BankChange& change) { Heard(change); });
-    form.Editor->ListenShown([this](int n) { Shown(n); });
+    bank_.Listen([this](const BankChange& change) { Heard(change); });
+    bank.Listen([this](BankSession::Event event) {
+        if (event == BankSession::Event::Saved) BankSaved();
+    });
+    editor.ListenShown([this](int n) { Shown(n); });
     EnableCommands();
 }
 
@@ -59,7 +65,7 @@ Librarian::~Librarian() { delete List; }
 
 // Cut, copy and paste keys act in the list only: elsewhere the text boxes
 // keep them for their text.
-void Librarian::CreateActions() {
+void Librarian::CreateActions(forms::Menu& editMenu) {
     struct Command {
         QAction* Librarian::*action;
         const char* name;
@@ -88,12 +94,12 @@ void Librarian::CreateActions() {
         }
         if (c.run) QObject::connect(action, &QAction::triggered, List, [this, run = c.run] { (this->*run)(); });
         if (c.separatorBefore) {
-            form_.MenuEdit->addSeparator();
+            editMenu.addSeparator();
             auto* separator = new QAction(List);
             separator->setSeparator(true);
             List->ListBank->addAction(separator);
         }
-        form_.MenuEdit->addAction(action);
+        editMenu.addAction(action);
         List->ListBank->addAction(action);
         this->*c.action = action;
     }
@@ -109,14 +115,14 @@ void Librarian::BankSaved() {
 void Librarian::Copy() {
     const std::vector<int> chosen = List->SelectedSlots();
     if (chosen.empty()) return;
-    QGuiApplication::clipboard()->setMimeData(PatchesMimeData(form_.Bank, chosen));
+    QGuiApplication::clipboard()->setMimeData(PatchesMimeData(bank_, chosen));
     Say(QStringLiteral("Copied ") + PatchesText(chosen));
 }
 
 void Librarian::Cut() {
     const std::vector<int> chosen = List->SelectedSlots();
     if (chosen.empty()) return;
-    QGuiApplication::clipboard()->setMimeData(PatchesMimeData(form_.Bank, chosen));
+    QGuiApplication::clipboard()->setMimeData(PatchesMimeData(bank_, chosen));
     Store("Cut", Initialised(chosen));
     Say(QStringLiteral("Cut ") + PatchesText(chosen));
 }
@@ -125,7 +131,7 @@ void Librarian::Cut() {
 // that an error window would need to stop the user for.
 void Librarian::Paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const std::optional<ClipPatches> patches = data ? PatchesOf(*data, form_.Bank) : std::nullopt;
+    const std::optional<ClipPatches> patches = data ? PatchesOf(*data, bank_) : std::nullopt;
     if (!patches) return Say(QStringLiteral("Nothing pasted: the clipboard holds no patch (a program or bank dump)"));
     const SlotRecords records = Pasted(Targets(), patches->records);
     Store("Paste", records);
@@ -135,7 +141,7 @@ void Librarian::Paste() {
 void Librarian::Swap() {
     const std::vector<int> chosen = List->SelectedSlots();
     if (chosen.size() != 2) return;
-    Store("Swap", Swapped(form_.Bank, chosen[0], chosen[1]));
+    Store("Swap", Swapped(bank_, chosen[0], chosen[1]));
     Say(QStringLiteral("Swapped patches %1 and %2").arg(chosen[0]).arg(chosen[1]));
 }
 
@@ -149,7 +155,7 @@ void Librarian::Initialise() {
 void Librarian::Compare(bool baseline) {
     if (compare_.Show(baseline)) {
         Say(QStringLiteral("Patch %1 as last saved, loaded or received: Compare again for the edited patch")
-                .arg(*form_.Editor->CurrentPatch()),
+                .arg(*editor_.CurrentPatch()),
             0);
         return;
     }
@@ -171,14 +177,13 @@ bool Librarian::Drop(const ClipPatches& patches, Qt::DropAction action, int targ
 }
 
 void Librarian::Store(const char* what, const SlotRecords& records) {
-    form_.Bank.Apply(what, ChangeSource::Librarian, records);
-    if (const std::optional<int> n = form_.Editor->CurrentPatch()) form_.Editor->ShowPatch(*n);
+    bank_.Apply(what, ChangeSource::Librarian, records);
 }
 
 std::vector<int> Librarian::Targets() const {
     std::vector<int> chosen = List->SelectedSlots();
     if (chosen.empty())
-        if (const std::optional<int> n = form_.Editor->CurrentPatch()) chosen.push_back(*n);
+        if (const std::optional<int> n = editor_.CurrentPatch()) chosen.push_back(*n);
     return chosen;
 }
 
@@ -219,13 +224,13 @@ void Librarian::EnableCommands() {
     for (QAction* action : {EditCut, EditCopy, EditInitPatch}) action->setEnabled(!selected.empty());
     EditSwap->setEnabled(selected.size() == 2);
     EditPaste->setEnabled(!Targets().empty());
-    EditCompare->setEnabled(form_.Editor->CurrentPatch().has_value());
+    EditCompare->setEnabled(editor_.CurrentPatch().has_value());
     EditRevertPatch->setEnabled(compare_.CanRevert());
 }
 
 void Librarian::Say(const QString& text, int timeoutMs) const {
-    if (text.isEmpty()) return form_.statusBar()->clearMessage();
-    form_.statusBar()->showMessage(text, timeoutMs);
+    if (text.isEmpty()) return window_.statusBar()->clearMessage();
+    window_.statusBar()->showMessage(text, timeoutMs);
 }
 
 }  // namespace tw

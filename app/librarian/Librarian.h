@@ -8,30 +8,33 @@
 #include <memory>
 #include <vector>
 
+#include "app/bank/BankSession.h"
 #include "app/librarian/BankList.h"
 #include "app/librarian/BankListModel.h"
 #include "app/librarian/PatchBaselines.h"
 #include "app/librarian/PatchCompare.h"
+#include "editor/QuadEditor.h"
+#include "forms/Menu.h"
 
-class TMainForm;
+class QMainWindow;
 
 namespace tw {
 
 class Librarian {
-    TMainForm& form_;
+    BankDocument& bank_;
+    editor::QuadEditor& editor_;
+    QMainWindow& window_;
     PatchBaselines baselines_;
     std::unique_ptr<BankListModel> model_;
 
 public:
-    // Docks the bank list on the form and adds the commands to its Edit and
-    // View menus; made once the editor and the Edit menu exist.
-    explicit Librarian(TMainForm& form);
+    // Docks the bank list on the window and adds the commands to its Edit
+    // and View menus; made once the editor and the Edit menu exist.
+    Librarian(BankSession& bank, editor::QuadEditor& editor, QMainWindow& window, forms::Menu& editMenu,
+              forms::Menu& viewMenu);
     ~Librarian();
     Librarian(const Librarian&) = delete;
     Librarian& operator=(const Librarian&) = delete;
-
-    // The bank as it now stands has been saved: no patch is edited any more.
-    void BankSaved();
 
     BankList* const List;
     QAction* EditCut;
@@ -43,7 +46,9 @@ public:
     QAction* EditRevertPatch;
 
 private:
-    void CreateActions();
+    void CreateActions(forms::Menu& editMenu);
+    // The bank as it now stands has been saved: no patch is edited any more.
+    void BankSaved();
     void Copy();
     void Cut();
     void Paste();

@@ -10,7 +10,7 @@
 #include "app/device/DevicePlay.h"
 #include "app/device/DeviceTransfers.h"
 #include "app/settings/Folders.h"
-#include "app/settings/Settings.h"
+#include "app/settings/SettingKeys.h"
 #include "common/HexDump.h"
 #include "common/Log.h"
 #include "common/StateFolder.h"
@@ -67,23 +67,22 @@ const CommandButton kCommandButtons[] = {
 
 constexpr int kButtonHeight = 25;
 
-// Where the window was when the program last ended.
-const QString kPlaceKey = QStringLiteral("MainWindow/Place");
-
 // The commands that need an open device; the menu's Open is their opposite.
 Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMainForm::QuadPatchWrite,
                                                &TMainForm::QuadBankRead, &TMainForm::QuadBankWrite};
 
 }  // namespace
 
-TMainForm::TMainForm() : Form("MainForm") {
+TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
+    : Form("MainForm"), TheBank(bank), Bank(bank.Document()), TheDevice(device) {
     CreateMenus();
     PanelQuad = new Panel(Client(), "PanelQuad");
     PanelQuad->setGeometry(0, 0, 996, 601);
     Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad, Bank);
-    History = std::make_unique<tw::BankHistory>(Bank, [this](int n) {
-        if (n < 0) n = Editor->CurrentPatch().value_or(0);
-        Editor->ShowPatch(n);
+    // The editor shows again what a step changes in the patch on show; a
+    // step in another patch brings that patch.
+    TheBank.History().OnStep([this](int n) {
+        if (n >= 0 && n != Editor->CurrentPatch()) Editor->ShowPatch(n);
     });
     // Undo names an edit by the control's caption, as the user reads it.
     History->NameSteps([this](const tw::BankChange& change) {
@@ -94,16 +93,18 @@ TMainForm::TMainForm() : Form("MainForm") {
     Bank.Listen([](const tw::BankChange& change) {
         if (change.source == tw::ChangeSource::Unit) tw::LogLine(change.what + " replaced " + tw::ReplacedSlots(change));
     });
-    connect(&History->Stack(), &QUndoStack::cleanChanged, this, [this] { ShowCaption(); });
+    TheBank.Listen([this](tw::BankSession::Event) { ShowCaption(); });
     CreateEditMenu();
-    Librarian = std::make_unique<tw::Librarian>(*this);
+    Librarian = std::make_unique<tw::Librarian>(TheBank, *Editor, *this, *MenuEdit, *MenuView);
     ShowCaption();
     CreateCommandButtons();
     CreateFileDialogs();
     ConnectFileCommands();
     ConnectMidiCommands();
-    Transfers = std::make_unique<DeviceTransfers>(*this);
-    Play = std::make_unique<DevicePlay>(*this);
+    Transfers = std::make_unique<DeviceTransfers>(TheDevice, Bank, *this, *Device);
+    Play = std::make_unique<DevicePlay>(TheDevice, *Transfers, Bank, *Editor, *Device, *this);
+    TheDevice.Listen([this](tw::DeviceEvent) { EnableDeviceCommands(); });
+    Transfers->Listen([this] { EnableDeviceCommands(); });
     TimerProcess = new Timer(this, "TimerProcess", 100);
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
@@ -114,18 +115,13 @@ TMainForm::TMainForm() : Form("MainForm") {
     // Centred on the screen's available area, whatever the design position,
     // with its frame and menu on the screen.
     SetBounds(0, 0, 1004, 661);
-    if (!RestorePlace(SettingValue(kPlaceKey).toByteArray())) CentreOnScreen();
+    if (!RestorePlace(tw::settings::MainWindowPlace.Get())) CentreOnScreen();
     Editor->QuadPatchNum->setFocus();  // where the user starts
 }
 
 // The editor's controls go while the editor whose handlers they call is still
-// there; the editor goes after them. The history goes first, quietly: its
-// caption mark belongs to a window already on its way out.
-TMainForm::~TMainForm() {
-    delete PanelQuad;
-    History->Stack().disconnect(this);
-    History.reset();
-}
+// there; the editor goes after them.
+TMainForm::~TMainForm() { delete PanelQuad; }
 
 void TMainForm::CreateMenus() {
     MainMenu1 = new MainMenu(this, "MainMenu1");
@@ -168,10 +164,10 @@ void TMainForm::CreateMenus() {
 void TMainForm::CreateEditMenu() {
     MenuEdit = new Menu(MainMenu1, "MenuEdit", "&Edit");
     MainMenu1->insertMenu(Device->menuAction(), MenuEdit);
-    EditUndo = History->Stack().createUndoAction(this, "&Undo");
+    EditUndo = TheBank.History().Stack().createUndoAction(this, "&Undo");
     EditUndo->setObjectName("EditUndo");
     EditUndo->setShortcut(QKeySequence::Undo);
-    EditRedo = History->Stack().createRedoAction(this, "&Redo");
+    EditRedo = TheBank.History().Stack().createRedoAction(this, "&Redo");
     EditRedo->setObjectName("EditRedo");
     EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     MenuEdit->addAction(EditUndo);
@@ -179,24 +175,11 @@ void TMainForm::CreateEditMenu() {
 }
 
 void TMainForm::ShowCaption() {
-    const QString file = bankFile_.isEmpty() ? QString() : " - " + QFileInfo(bankFile_).fileName();
-    SetCaption("Tonewright" + file + "[*]");
-    setWindowModified(!History->Stack().isClean());
-}
-
-void TMainForm::BankIsFile(const std::string& file) {
-    bankFile_ = QFile::decodeName(file.c_str());
-    saveAsName_.clear();
-    History->MarkSaved();
-    Librarian->BankSaved();
-    ShowCaption();
-}
-
-void TMainForm::BankIsImport(const QString& path) {
-    bankFile_.clear();
-    const QFileInfo info(path);
-    saveAsName_ = info.dir().filePath(info.completeBaseName() + ".tnw");
-    ShowCaption();
+    // An imported file is not the bank's own: its name waits for a save.
+    const QString file =
+        TheBank.Format() == tw::BankFormat::Native ? QFile::decodeName(TheBank.File().c_str()) : QString();
+    SetCaption("Tonewright" + (file.isEmpty() ? QString() : " - " + QFileInfo(file).fileName()) + "[*]");
+    setWindowModified(TheBank.Modified());
 }
 
 void TMainForm::CreateCommandButtons() {
@@ -250,7 +233,7 @@ void TMainForm::Startup() {
     tw::LogLine("Starting...");
     Editor->UpDownQuadPatch->SetRange(0, 99);
     Editor->ShowNoPatchName();
-    DisableDeviceCommands();
+    EnableDeviceCommands();
     tw::MidiInit();
     const std::filesystem::path state = tw::StateFolder();
     tw::SetHexDumpFolder(state);
@@ -261,15 +244,11 @@ void TMainForm::Startup() {
 }
 
 void TMainForm::EnableDeviceCommands() {
-    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(true);
-    Open->SetEnabled(false);
-    Close->SetEnabled(true);
-}
-
-void TMainForm::DisableDeviceCommands() {
-    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(false);
-    Open->SetEnabled(true);
-    Close->SetEnabled(false);
+    const tw::DeviceState state = TheDevice.State();
+    const bool free = state == tw::DeviceState::Open && !Transfers->Running().Running();
+    for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(free);
+    Open->SetEnabled(state == tw::DeviceState::Closed);
+    Close->SetEnabled(state == tw::DeviceState::Open);
 }
 
 void TMainForm::MenuFileExitClick(QObject*) {
@@ -280,8 +259,8 @@ void TMainForm::FormClose(QObject*) { EndProgram(); }
 
 // The devices are closed first, so that input stops before the windows go.
 void TMainForm::EndProgram() {
-    SetSettingValue(kPlaceKey, saveGeometry());
-    DeviceCloseClick(this);
+    tw::settings::MainWindowPlace.Set(saveGeometry());
+    TheDevice.Close();
     Application::Terminate();
 }
 

@@ -5,7 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/bank/BankHistory.h"
+#include "app/bank/BankSession.h"
+#include "app/device/DeviceSession.h"
 #include "app/librarian/Librarian.h"
 #include "app/bank/RecentBanks.h"
 
@@ -24,7 +25,7 @@ class DevicePlay;
 
 class TMainForm : public tw::forms::Form {
 public:
-    TMainForm();
+    TMainForm(tw::BankSession& bank, tw::DeviceSession& device);
     ~TMainForm() override;
 
     tw::forms::MainMenu* MainMenu1;
@@ -62,15 +63,16 @@ public:
     tw::forms::Menu* MenuHelp;
     tw::forms::MenuItem* MenuHelpAbout;
 
-    // The bank the program edits: every change to it takes its one path.
-    tw::BankDocument Bank;
+    // The bank the program edits, its file and its undo history.
+    tw::BankSession& TheBank;
+    // Its records: every change to them takes their one path.
+    tw::BankDocument& Bank;
+    // The device pair the program talks to.
+    tw::DeviceSession& TheDevice;
 
     tw::forms::Panel* PanelQuad;
     // The patch editor: every editor control, on PanelQuad.
     std::unique_ptr<tw::editor::QuadEditor> Editor;
-    // Every change to the bank as a step to undo; its clean state is the
-    // bank as last loaded from or saved to its file.
-    std::unique_ptr<tw::BankHistory> History;
     // Reads and writes that wait for the unit's answer, their progress window
     // and the status bar.
     std::unique_ptr<DeviceTransfers> Transfers;
@@ -112,8 +114,9 @@ public:
     // Brings the bank, the devices and the window into their first state;
     // called once, after every window exists.
     void Startup();
+    // The commands that need the device, enabled while it is open and no
+    // transfer runs.
     void EnableDeviceCommands();
-    void DisableDeviceCommands();
 
     void MenuFileExitClick(QObject* sender);
     void FormClose(QObject* sender);
@@ -166,12 +169,6 @@ private:
     // "Tonewright", " - " and the bank's file name once it has one, with the
     // modified mark while the bank holds changes not yet saved.
     void ShowCaption();
-    // The bank now is the content of file (a Bank Load or Bank Save), or a
-    // new bank that has none yet (file empty).
-    void BankIsFile(const std::string& file);
-    // The bank now is what an import read from path: it has no file of its
-    // own until saved, and Save As offers path's name as a bank file.
-    void BankIsImport(const QString& path);
     void CreateFileDialogs();
     // The bank and patch file commands of the buttons and the File menu.
     void ConnectFileCommands();
@@ -185,8 +182,6 @@ private:
     void EndProgram();
 
     unsigned countsTick_ = 0;  // the counter line's first number
-    QString bankFile_;         // the bank's native file, once it has one: where Save writes
-    QString saveAsName_;       // what Save As offers while the bank has no file
 };
 
 extern TMainForm* MainForm;

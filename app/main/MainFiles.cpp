@@ -54,8 +54,11 @@ void TellSaveAsRefused(QWidget* parent, const QString& path) {
     box.exec();
 }
 
-void ShowCurrentPatch(tw::editor::QuadEditor& editor) {
-    if (const std::optional<int> n = editor.CurrentPatch()) editor.ShowPatch(*n);
+// A file opened but not read whole stored nothing: the patch on show is
+// shown again all the same, as after a load.
+void ShowAgainAfterFailure(tw::editor::QuadEditor& editor, const tw::FileResult& result) {
+    if (result.opened && !result.Ok())
+        if (const std::optional<int> n = editor.CurrentPatch()) editor.ShowPatch(*n);
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ void TMainForm::ConnectFileCommands() {
 }
 
 bool TMainForm::MayPutBankAside() {
-    if (History->Stack().isClean()) return true;
+    if (!TheBank.Modified()) return true;
     QMessageBox box(QMessageBox::Warning, tw::forms::Application::Title(),
                     QStringLiteral("The bank has changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -108,10 +111,13 @@ bool TMainForm::MayPutBankAside() {
     }
 }
 
-bool TMainForm::SaveBank() { return bankFile_.isEmpty() ? SaveBankAs() : SaveBankTo(bankFile_); }
+bool TMainForm::SaveBank() {
+    return TheBank.Format() == tw::BankFormat::Native ? SaveBankTo(QFile::decodeName(TheBank.File().c_str()))
+                                                       : SaveBankAs();
+}
 
 bool TMainForm::SaveBankAs() {
-    const QString offered = bankFile_.isEmpty() ? saveAsName_ : bankFile_;
+    const QString offered = QFile::decodeName(TheBank.SaveAsName().c_str());
     if (!offered.isEmpty()) BankSaveDialog->SetFileName(offered);
     if (!BankSaveDialog->Execute()) return false;
     const QString path = BankSaveDialog->FileName();
@@ -127,7 +133,7 @@ bool TMainForm::SaveBankTo(const QString& path) {
     const tw::FileResult result = tw::SaveBankFile(Bank.Bank(), file);
     Report(result, file);
     if (!result.Ok()) return false;
-    BankIsFile(file);
+    TheBank.IsFile(file, tw::BankFormat::Native);
     Recent->Add(path);
     return true;
 }
@@ -138,8 +144,7 @@ void TMainForm::FileNewClick(QObject*) {
     tw::PatchBankData bank;
     tw::InitPatchBank(bank);
     Bank.SetBank(bank, tw::ChangeSource::File, "New");
-    BankIsFile({});
-    ShowCurrentPatch(*Editor);
+    TheBank.IsFile({}, tw::BankFormat::None);
 }
 
 void TMainForm::FileSaveClick(QObject*) { SaveBank(); }
@@ -172,12 +177,13 @@ void TMainForm::LoadBank(const QString& path) {
     const tw::FileResult result = tw::LoadBankFile(bank, file);
     StoreLoaded(Bank, result, bank, "Bank Load");
     if (result.Ok()) {
-        BankIsFile(file);
+        TheBank.IsFile(file, tw::BankFormat::Native);
         Recent->Add(path);
     } else if (result.errorNumber == ENOENT) {
         Recent->Remove(path);
     }
-    if (Report(result, file)) ShowCurrentPatch(*Editor);
+    Report(result, file);
+    ShowAgainAfterFailure(*Editor, result);
 }
 
 // The patch the dump carried is shown, which puts its number in the patch
@@ -192,8 +198,9 @@ void TMainForm::SysexBankLoadClick(QObject*) {
     if (result.Ok() && stored.kind == tw::StoredDump::Kind::Nothing)
         result = {"reading SysEx file ", 0, 0, true, "the file holds no whole program or bank dump of the unit"};
     StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
-    if (stored.kind == tw::StoredDump::Kind::Bank) BankIsImport(SysexOpenDialog->FileName());
-    if (Report(result, path)) ShowCurrentPatch(*Editor);
+    if (stored.kind == tw::StoredDump::Kind::Bank) TheBank.IsImport(path, tw::BankFormat::SysEx);
+    Report(result, path);
+    ShowAgainAfterFailure(*Editor, result);
 }
 
 void TMainForm::QuadGtBankLoadClick(QObject*) {
@@ -202,7 +209,7 @@ void TMainForm::QuadGtBankLoadClick(QObject*) {
     const std::string path = ChosenPath(QuadGtOpenDialog);
     const tw::FileResult result = tw::LoadQuadGtFile(bank, path);
     StoreLoaded(Bank, result, bank, "QuadGT Bank Load");
-    if (result.Ok()) BankIsImport(QuadGtOpenDialog->FileName());
+    if (result.Ok()) TheBank.IsImport(path, tw::BankFormat::QuadGt);
     if (Report(result, path)) Editor->ShowPatch(0);
 }
 
@@ -215,7 +222,6 @@ void TMainForm::QuadPatchLoadClick(QObject*) {
     const tw::FileResult result = tw::LoadPatchFile(record, path);
     if (!Report(result, path)) return;
     Bank.SetPatch(*n, record, tw::ChangeSource::File, "Patch Load", tw::BankDocument::Tell::Always);
-    Editor->ShowPatch(*n);
 }
 
 void TMainForm::QuadPatchSaveClick(QObject*) {

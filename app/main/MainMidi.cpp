@@ -11,16 +11,9 @@
 #include "app/windows/Report.h"
 #include "midi/Midi.h"
 
-void TMainForm::DeviceOpenClick(QObject*) {
-    FillDeviceList(FormDevice->ComboBoxInDevs);
-    FormDevice->ShowModal();
-}
+void TMainForm::DeviceOpenClick(QObject*) { FormDevice->Ask(); }
 
-void TMainForm::DeviceCloseClick(QObject*) {
-    Transfers->Stop();
-    if (const int result = tw::MidiClose()) ReportError(result, "closing Midi device");
-    DisableDeviceCommands();
-}
+void TMainForm::DeviceCloseClick(QObject*) { TheDevice.Close(); }
 
 // The timers run while the error window is up: what the MIDI thread reported
 // waits until it is gone, so that one error window never hides another.
@@ -41,10 +34,10 @@ void TMainForm::StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, 
     using Kind = tw::StoredDump::Kind;
     if (stored.kind == Kind::Program) {
         Bank.SetPatch(stored.program, bank[stored.program], source, what, tw::BankDocument::Tell::Always);
-        Editor->ShowPatch(stored.program);
+        if (Editor->PatchOnShow() != stored.program) Editor->ShowPatch(stored.program);
     } else if (stored.kind == Kind::Bank) {
         Bank.SetBank(bank, source, what);
-        Editor->ShowPatch(0);
+        if (Editor->PatchOnShow() != 0) Editor->ShowPatch(0);
     }
 }
 

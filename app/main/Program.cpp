@@ -2,6 +2,10 @@
 
 #include <QPixmap>
 
+#include <memory>
+
+#include "app/bank/BankSession.h"
+#include "app/device/DeviceSession.h"
 #include "app/windows/About.h"
 #include "app/windows/Debug.h"
 #include "app/device/Device.h"
@@ -25,6 +29,11 @@ public:
 
 WindowDisplay g_windowDisplay;
 
+// The two things the windows work on, there before the first window and
+// gone after the last.
+std::unique_ptr<tw::BankSession> g_bank;
+std::unique_ptr<tw::DeviceSession> g_device;
+
 }  // namespace
 
 void SetupApplication() {
@@ -35,11 +44,13 @@ void SetupApplication() {
 }
 
 void CreateForms() {
-    MainForm = new TMainForm;
+    g_bank = std::make_unique<tw::BankSession>();
+    g_device = std::make_unique<tw::DeviceSession>();
+    MainForm = new TMainForm(*g_bank, *g_device);
     FormDebug = new TFormDebug;
     FormAbout = new TFormAbout;
     FormError = new TFormError;
-    FormDevice = new TFormDevice;
+    FormDevice = new TFormDevice(*g_device);
     tw::SetDisplay(&g_windowDisplay);
 }
 
@@ -55,4 +66,6 @@ void FreeForms() {
     FormDebug = nullptr;
     delete MainForm;
     MainForm = nullptr;
+    g_device.reset();
+    g_bank.reset();
 }

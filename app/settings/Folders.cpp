@@ -3,22 +3,21 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/settings/Settings.h"
+#include "app/settings/SettingKeys.h"
 #include "forms/OpenDialog.h"
 
 using tw::forms::OpenDialog;
 
 void RememberFolder(OpenDialog* dialog) {
-    const QString key = QStringLiteral("Folders/") + dialog->objectName();
+    const tw::settings::Setting<QString> folder = tw::settings::FolderOf(dialog->objectName());
     // Read as the dialog opens, so that its log line, if any, has a log.
-    dialog->OnShow = [key](QObject* sender) {
+    dialog->OnShow = [folder](QObject* sender) {
         auto* shown = static_cast<OpenDialog*>(sender);
-        const QString last = SettingValue(key, shown->InitialDir()).toString();
+        QString last = folder.Get();
+        if (last.isEmpty()) last = shown->InitialDir();
         // Never the program's own folder: before any choice, or when the
         // folder has gone, the dialog starts at home.
         shown->SetInitialDir(!last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath());
     };
-    dialog->OnChoose = [key](QObject* sender) {
-        SetSettingValue(key, static_cast<OpenDialog*>(sender)->InitialDir());
-    };
+    dialog->OnChoose = [folder](QObject* sender) { folder.Set(static_cast<OpenDialog*>(sender)->InitialDir()); };
 }

@@ -46,6 +46,34 @@ bool DeviceCommandsDisabled() {
 
 using DeviceDialogTest = MidiWindowsFixture;
 
+enum class DeviceOp { Enable, Disable };
+
+class DeviceCommandsTest : public MidiWindowsFixture, public ::testing::WithParamInterface<DeviceOp> {};
+
+TEST_P(DeviceCommandsTest, TheDeviceSwitchesItsControlsAndLeavesTheFileCommandsEnabled) {
+    const bool open = GetParam() == DeviceOp::Enable;
+    // Start from the opposite state so that every control has to change.
+    tw::ListDevices();  // as the dialog lists them before Open
+    if (open) {
+        MainForm->TheDevice.Close();
+        ASSERT_TRUE(MainForm->TheDevice.Open("tonewright-sim"));
+    } else {
+        ASSERT_TRUE(MainForm->TheDevice.Open("tonewright-sim"));
+        MainForm->TheDevice.Close();
+    }
+    for (auto* button : {MainForm->QuadPatchRead, MainForm->QuadPatchWrite, MainForm->QuadBankRead,
+                         MainForm->QuadBankWrite})
+        EXPECT_EQ(button->isEnabled(), open) << button->objectName().toStdString();
+    EXPECT_EQ(MainForm->Open->Enabled(), !open);
+    EXPECT_EQ(MainForm->Close->Enabled(), open);
+    for (auto* button : {MainForm->QuadPatchLoad, MainForm->QuadPatchSave, MainForm->QuadPatchAudition, MainForm->QuadProgWrite, MainForm->QuadMidiWrite,
+                         MainForm->SysexBankLoad, MainForm->RawQuadGtBankLoad, MainForm->QuadBankLoad,
+                         MainForm->QuadBankSave})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ops, DeviceCommandsTest, ::testing::Values(DeviceOp::Enable, DeviceOp::Disable));
+
 TEST_F(DeviceDialogTest, TheDialogIsDesignedAsItsForm) {
     EXPECT_EQ(FormDevice->Caption(), "MIDI Device");
     EXPECT_EQ(FormDevice->Width(), 265);

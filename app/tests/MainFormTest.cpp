@@ -1,4 +1,4 @@
-// The main window frame: placement, device commands, menus, timers, the end
+// The main window frame: placement, menus, timers, the end
 // of the program and the application settings.
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,35 +46,7 @@ TEST_F(MainFormTest, CentredOnTheScreenWithItsFrameOnIt) {
     EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), 601);
 }
 
-enum class DeviceOp { Enable, Disable };
-
-class DeviceCommandsTest : public AppFixture, public ::testing::WithParamInterface<DeviceOp> {};
-
-TEST_P(DeviceCommandsTest, SwitchTheDeviceControlsAndLeaveTheFileCommandsEnabled) {
-    const bool open = GetParam() == DeviceOp::Enable;
-    // Start from the opposite state so that every control has to change.
-    if (open) {
-        MainForm->DisableDeviceCommands();
-        MainForm->EnableDeviceCommands();
-    } else {
-        MainForm->EnableDeviceCommands();
-        MainForm->DisableDeviceCommands();
-    }
-    for (auto* button : {MainForm->QuadPatchRead, MainForm->QuadPatchWrite, MainForm->QuadBankRead,
-                         MainForm->QuadBankWrite})
-        EXPECT_EQ(button->isEnabled(), open) << button->objectName().toStdString();
-    EXPECT_EQ(MainForm->Open->Enabled(), !open);
-    EXPECT_EQ(MainForm->Close->Enabled(), open);
-    for (auto* button : {MainForm->QuadPatchLoad, MainForm->QuadPatchSave, MainForm->QuadPatchAudition, MainForm->QuadProgWrite, MainForm->QuadMidiWrite,
-                         MainForm->SysexBankLoad, MainForm->RawQuadGtBankLoad, MainForm->QuadBankLoad,
-                         MainForm->QuadBankSave})
-        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Ops, DeviceCommandsTest, ::testing::Values(DeviceOp::Enable, DeviceOp::Disable));
-
 TEST_F(MainFormTest, StartupLeavesNoDeviceOpen) {
-    MainForm->EnableDeviceCommands();
     StartupCancellingTheDeviceDialog();
     EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());
     EXPECT_TRUE(MainForm->Open->Enabled());

@@ -59,7 +59,7 @@ TEST_F(TransferCommandsTest, PatchWriteReadsBackAndComparesWithoutStoring) {
     EXPECT_TRUE(RunUntil([] { return StatusDevice() == "tonewright-sim"; }));
     MainForm->Editor->QuadPatchNum->SetText("12");
     const tw::PatchRecord written = Records()[12];
-    const int undoSteps = MainForm->History->Stack().count();
+    const int undoSteps = MainForm->TheBank.History().Stack().count();
 
     MainForm->QuadPatchWrite->click();
     EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());  // one transfer at a time
@@ -89,7 +89,7 @@ TEST_F(TransferCommandsTest, PatchWriteReadsBackAndComparesWithoutStoring) {
     EXPECT_TRUE(LogHas("***ERROR: " + differs));
     EXPECT_EQ(StatusText(), "Patch Write 12: differs");
     EXPECT_EQ(std::memcmp(&Records()[12], &written, sizeof written), 0);
-    EXPECT_EQ(MainForm->History->Stack().count(), undoSteps);
+    EXPECT_EQ(MainForm->TheBank.History().Stack().count(), undoSteps);
 
     MainForm->Close->Click();
     ASSERT_TRUE(RunUntil([] { return StatusDevice() == "No device"; }));

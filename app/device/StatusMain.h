@@ -4,6 +4,7 @@
 // ended; the message counters the log window shows.
 #include <QTimer>
 
+#include "app/device/DeviceSession.h"
 #include "app/device/Transfer.h"
 #include "forms/Containers.h"
 
@@ -11,7 +12,7 @@ class QMainWindow;
 
 class StatusMain {
 public:
-    StatusMain(QMainWindow& window, const tw::Transfer& transfer);
+    StatusMain(QMainWindow& window, const tw::DeviceSession& device, const tw::Transfer& transfer);
 
     tw::forms::Label* StatusDevice;
     tw::forms::Label* StatusTransfer;
@@ -21,6 +22,7 @@ public:
     void Refresh();
 
 private:
+    const tw::DeviceSession& device_;
     const tw::Transfer& transfer_;
     QTimer tick_;  // the elapsed time and the counters move on their own
 };

@@ -1,4 +1,4 @@
-#include "app/main/StatusMain.h"
+#include "app/device/StatusMain.h"
 
 #include <QMainWindow>
 #include <QStatusBar>
@@ -24,7 +24,8 @@ QString TransferText(const tw::Transfer& transfer) {
 
 }  // namespace
 
-StatusMain::StatusMain(QMainWindow& window, const tw::Transfer& transfer) : transfer_(transfer) {
+StatusMain::StatusMain(QMainWindow& window, const tw::DeviceSession& device, const tw::Transfer& transfer)
+    : device_(device), transfer_(transfer) {
     QStatusBar* bar = window.statusBar();
     bar->setObjectName("StatusMain");
     bar->setSizeGripEnabled(false);
@@ -40,7 +41,7 @@ StatusMain::StatusMain(QMainWindow& window, const tw::Transfer& transfer) : tran
 }
 
 void StatusMain::Refresh() {
-    const std::string device = tw::MidiDeviceName();
+    const std::string device = device_.Name();
     StatusDevice->SetCaption(device.empty() ? QStringLiteral("No device") : QString::fromStdString(device));
     StatusTransfer->SetCaption(TransferText(transfer_));
     const tw::MidiCounts counts = tw::GetMidiCounts();

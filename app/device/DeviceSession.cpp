@@ -1,0 +1,60 @@
+#include "app/device/DeviceSession.h"
+
+#include <utility>
+
+#include "app/settings/SettingKeys.h"
+#include "app/windows/Report.h"
+#include "common/Log.h"
+#include "midi/Midi.h"
+
+namespace tw {
+
+void DeviceSession::Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+void DeviceSession::Tell(DeviceEvent event) {
+    for (const Listener& listener : listeners_) listener(event);
+}
+
+std::string DeviceSession::Name() const { return MidiDeviceName(); }
+
+std::string DeviceSession::LastOpened() const { return settings::LastDevice.Get(); }
+
+bool DeviceSession::Open(const std::string& name) {
+    const int result = MidiOpen(name) & 0xFF;
+    if (result != 0) {
+        ReportError(result, "opening Midi device: " + MidiOpenFailure() + (name.empty() ? "" : ": " + name));
+        state_ = DeviceState::Closed;
+        Tell(DeviceEvent::Closed);
+        return false;
+    }
+    LogLine("Midi devices succesfully opened");
+    settings::LastDevice.Set(name);
+    state_ = DeviceState::Open;
+    Tell(DeviceEvent::Opened);
+    return true;
+}
+
+void DeviceSession::Close() {
+    Tell(DeviceEvent::Closing);
+    if (const int result = MidiClose()) ReportError(result, "closing Midi device");
+    state_ = DeviceState::Closed;
+    Tell(DeviceEvent::Closed);
+}
+
+void DeviceSession::BeginSearch() {
+    if (state_ == DeviceState::Open) Close();
+    state_ = DeviceState::Searching;
+    Tell(DeviceEvent::SearchBegun);
+}
+
+bool DeviceSession::Probe(const std::string& name) { return (MidiOpen(name) & 0xFF) == 0; }
+
+void DeviceSession::EndProbe() { MidiClose(); }
+
+void DeviceSession::EndSearch() {
+    MidiClose();
+    state_ = DeviceState::Closed;
+    Tell(DeviceEvent::Closed);
+}
+
+}  // namespace tw

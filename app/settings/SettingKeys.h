@@ -1,0 +1,47 @@
+#pragma once
+// Every value the program remembers between runs, each once: its key, its
+// type and what it is before the user sets it.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "app/settings/Settings.h"
+
+namespace tw::settings {
+
+template <typename T>
+struct Setting {
+    QString key;
+    T fallback;
+
+    T Get() const {
+        if constexpr (std::is_same_v<T, std::string>)
+            return SettingValue(key, QString::fromStdString(fallback)).toString().toStdString();
+        else
+            return SettingValue(key, fallback).template value<T>();
+    }
+    void Set(const T& value) const {
+        if constexpr (std::is_same_v<T, std::string>)
+            SetSettingValue(key, QString::fromStdString(value));
+        else
+            SetSettingValue(key, value);
+    }
+};
+
+// The device pair opened last, preselected while it is present.
+inline const Setting<std::string> LastDevice{QStringLiteral("Device/LastOpened"), {}};
+inline const Setting<bool> OpenAtStart{QStringLiteral("Device/OpenAtStart"), false};
+inline const Setting<bool> LiveAudition{QStringLiteral("Device/LiveAudition"), false};
+inline const Setting<bool> VerifyWrites{QStringLiteral("Device/VerifyWrites"), true};
+// The pause after each dump of a write, beyond its wire time: the unit
+// stores a program before it takes the next.
+inline const Setting<int> WriteGapMs{QStringLiteral("Device/WriteGapMs"), 100};
+// Where the main window was when the program last ended.
+inline const Setting<QByteArray> MainWindowPlace{QStringLiteral("MainWindow/Place"), {}};
+// The banks loaded or saved last, newest first.
+inline const Setting<QStringList> RecentBanks{QStringLiteral("RecentBanks"), {}};
+// The folder a file dialog (by its object name) showed last.
+inline Setting<QString> FolderOf(const QString& dialog) { return {QStringLiteral("Folders/") + dialog, {}}; }
+
+}  // namespace tw::settings
