@@ -57,7 +57,6 @@ void QuadEditor::ShowPatch(int n) {
     ShowModSection(n);
     ShowPreampSection(n);
     ShowResonatorSection(n);
-    onShow_ = n;
     for (const auto& listener : shownListeners_) listener(n);
 }
 

@@ -15,8 +15,9 @@ QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : bank_(bank), contro
 }
 
 void QuadEditor::Heard(const BankChange& change) {
-    if (!onShow_ || change.source == ChangeSource::Editor || change.source == ChangeSource::Display) return;
-    const int n = *onShow_;
+    const std::optional<int> current = CurrentPatch();
+    if (!current || change.source == ChangeSource::Editor || change.source == ChangeSource::Display) return;
+    const int n = *current;
     const bool touched = std::any_of(change.changed.begin(), change.changed.end(),
                                      [n](const SlotChange& s) { return s.slot == n; }) ||
                          std::find(change.given.begin(), change.given.end(), n) != change.given.end();

@@ -71,8 +71,6 @@ public:
 
     // The patch in the patch number box, or nothing when it holds no number.
     std::optional<int> CurrentPatch() const;
-    // The patch shown last, or nothing before the first.
-    std::optional<int> PatchOnShow() const { return onShow_; }
 
     // Patch selection
     void QuadPatchNumKeyDown(QObject* sender, int key);
@@ -162,10 +160,9 @@ private:
         PatchRecord record;
     };
     std::optional<Instead> instead_;
-    std::optional<int> onShow_;
     std::vector<std::function<void(int n)>> shownListeners_;
 
-    // A change from elsewhere than the controls to the patch on show shows
+    // A change from elsewhere than the controls to the current patch shows
     // it again: whoever stores never has to.
     void Heard(const BankChange& change);
 

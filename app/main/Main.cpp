@@ -85,7 +85,7 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
         if (n >= 0 && n != Editor->CurrentPatch()) Editor->ShowPatch(n);
     });
     // Undo names an edit by the control's caption, as the user reads it.
-    History->NameSteps([this](const tw::BankChange& change) {
+    TheBank.History().NameSteps([this](const tw::BankChange& change) {
         return change.source == tw::ChangeSource::Editor ? Editor->CaptionOf(change.what)
                                                          : QString::fromStdString(change.what);
     });

@@ -54,12 +54,6 @@ void TellSaveAsRefused(QWidget* parent, const QString& path) {
     box.exec();
 }
 
-// A file opened but not read whole stored nothing: the patch on show is
-// shown again all the same, as after a load.
-void ShowAgainAfterFailure(tw::editor::QuadEditor& editor, const tw::FileResult& result) {
-    if (result.opened && !result.Ok())
-        if (const std::optional<int> n = editor.CurrentPatch()) editor.ShowPatch(*n);
-}
 
 }  // namespace
 
@@ -183,7 +177,6 @@ void TMainForm::LoadBank(const QString& path) {
         Recent->Remove(path);
     }
     Report(result, file);
-    ShowAgainAfterFailure(*Editor, result);
 }
 
 // The patch the dump carried is shown, which puts its number in the patch
@@ -200,7 +193,6 @@ void TMainForm::SysexBankLoadClick(QObject*) {
     StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
     if (stored.kind == tw::StoredDump::Kind::Bank) TheBank.IsImport(path, tw::BankFormat::SysEx);
     Report(result, path);
-    ShowAgainAfterFailure(*Editor, result);
 }
 
 void TMainForm::QuadGtBankLoadClick(QObject*) {

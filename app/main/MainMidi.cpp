@@ -34,10 +34,10 @@ void TMainForm::StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, 
     using Kind = tw::StoredDump::Kind;
     if (stored.kind == Kind::Program) {
         Bank.SetPatch(stored.program, bank[stored.program], source, what, tw::BankDocument::Tell::Always);
-        if (Editor->PatchOnShow() != stored.program) Editor->ShowPatch(stored.program);
+        if (Editor->CurrentPatch() != stored.program) Editor->ShowPatch(stored.program);
     } else if (stored.kind == Kind::Bank) {
         Bank.SetBank(bank, source, what);
-        if (Editor->PatchOnShow() != 0) Editor->ShowPatch(0);
+        if (Editor->CurrentPatch() != 0) Editor->ShowPatch(0);
     }
 }
 
