@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "forms/Events.h"
-#include "forms/Form.h"
 
 namespace tw::forms {
 
@@ -27,10 +26,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 const QString& Application::Title() { return g_title; }
 void Application::SetTitle(const QString& title) { g_title = title; }
 
-void Application::Run(Form& mainForm) {
+void Application::Run(QWidget& mainWindow) {
     // Only Terminate ends the loop; closing the last window does not.
     QApplication::setQuitOnLastWindowClosed(false);
-    mainForm.Show();
+    mainWindow.show();
+    mainWindow.raise();
+    mainWindow.activateWindow();
     if (!g_terminated) QApplication::exec();
     g_terminated = false;
 }

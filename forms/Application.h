@@ -4,10 +4,9 @@
 // with an error icon, captioned with the title; the program goes on).
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 
 namespace tw::forms {
-
-class Form;
 
 class Application : public QApplication {
 public:
@@ -22,7 +21,7 @@ public:
     static void SetTitle(const QString& title);
 
     // Shows the main window, then runs the message loop until Terminate.
-    static void Run(Form& mainForm);
+    static void Run(QWidget& mainWindow);
     // Ends the message loop and every modal display running inside it.
     static void Terminate();
     // True from Terminate until Run returns.

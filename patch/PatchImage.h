@@ -6,10 +6,9 @@
 #include <cstdint>
 
 #include "patch/PatchBank.h"
+#include "patch/PatchImageLayout.h"
 
 namespace tw {
-
-constexpr int kPatchImageSize = 128;
 
 // The pure conversions: no log, no dump file, no shared state, so any
 // thread may run them on records of its own.

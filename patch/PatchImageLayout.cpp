@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "patch/Config.h"
-#include "patch/PatchImage.h"
 #include "patch/PatchRecord.h"
 
 namespace tw {

@@ -7,6 +7,8 @@
 
 namespace tw {
 
+constexpr int kPatchImageSize = 128;
+
 // The image bytes that hold the conditions every other row depends on.
 inline constexpr int kImageConfigByte = 68;     // the configuration
 inline constexpr int kImageEqModeByte = 124;    // bit 7: EQ mode

@@ -1,6 +1,6 @@
-#include "midi/MidiBackend.h"
-
+// The system's MIDI services, or the one a test installed.
 #include "midi/JoinedBackend.h"
+#include "midi/MidiBackend.h"
 #include "midi/RtMidiBackend.h"
 #include "midi/alsa/AlsaSeqBackend.h"
 
