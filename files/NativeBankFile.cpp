@@ -23,12 +23,12 @@ std::string NotABankFile(std::size_t size, int first) {
 
 }  // namespace
 
-FileResult SaveBankFile(const PatchBankData& bank, const std::string& path) {
+Result SaveBankFile(const PatchBankData& bank, const std::string& path) {
     return ReplaceFile(path, reinterpret_cast<const std::uint8_t*>(bank.records), kPatchRecordSize,
                        kBankSize, "opening bank file", "writing bank file ");
 }
 
-FileResult LoadBankFile(PatchBankData& bank, const std::string& path) {
+Result LoadBankFile(PatchBankData& bank, const std::string& path) {
     int error = 0;
     std::FILE* stream = OpenToRead(path, error);
     if (!stream) return {"opening bank file", error, error, false};
@@ -38,7 +38,7 @@ FileResult LoadBankFile(PatchBankData& bank, const std::string& path) {
     errno = 0;
     const std::size_t count = std::fread(&scratch, 1, sizeof scratch, stream);
     const bool longer = count == sizeof scratch && std::fgetc(stream) != EOF;
-    FileResult result;
+    Result result;
     if (std::ferror(stream)) {
         result = {"reading bank file ", StreamCode(stream), errno};
     } else if (count != sizeof scratch || longer) {

@@ -14,12 +14,12 @@ namespace tw {
 
 static_assert(kQuadGtBankBytes == kBankSize * kPatchImageSize);
 
-FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
+Result LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
     // One byte more than the 100 images tells a longer file, whose bytes
     // beyond are never read, however large it is.
     std::uint8_t images[kQuadGtBankBytes + 1];
     std::size_t count = 0;
-    FileResult result = ReadHead(path, images, sizeof images, count, "opening QuadGT file",
+    Result result = ReadHead(path, images, sizeof images, count, "opening QuadGT file",
                                  "reading QuadGT file ");
     if (!result.Ok()) return result;
     // The unit's bank file is its 100 images and nothing else: any other
@@ -29,7 +29,7 @@ FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
         const std::uintmax_t size = count < sizeof images ? count : std::filesystem::file_size(path, unknown);
         const std::string sizeText = unknown ? "more than " + ByteCount(kQuadGtBankBytes) : ByteCount(size);
         result = {"reading QuadGT file ", 0, 0};
-        result.refusal = "not a QuadGT bank file: " + sizeText + ", a QuadGT bank file has " + ByteCount(kQuadGtBankBytes);
+        result.reason = "not a QuadGT bank file: " + sizeText + ", a QuadGT bank file has " + ByteCount(kQuadGtBankBytes);
         return result;
     }
     LogLine("Loaded QuadGT");
@@ -43,7 +43,7 @@ FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path) {
     return result;
 }
 
-FileResult SaveQuadGtFile(const PatchBankData& bank, const std::string& path) {
+Result SaveQuadGtFile(const PatchBankData& bank, const std::string& path) {
     std::uint8_t images[kQuadGtBankBytes] = {};
     for (int n = 0; n < kBankSize; ++n) EncodeImage(bank[n], images + n * kPatchImageSize);
     return ReplaceFile(path, images, kPatchImageSize, kBankSize, "opening QuadGT file",

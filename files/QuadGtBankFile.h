@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "files/FileResult.h"
+#include "files/FileFailure.h"
 #include "patch/PatchBank.h"
 
 namespace tw {
@@ -15,11 +15,11 @@ inline constexpr std::size_t kQuadGtBankBytes = 12800;
 // received programs are decoded. A file of any other size than 12,800 bytes
 // decodes nothing and is refused with its size. Errors: "opening QuadGT
 // file", "reading QuadGT file ".
-FileResult LoadQuadGtFile(PatchBankData& bank, const std::string& path);
+Result LoadQuadGtFile(PatchBankData& bank, const std::string& path);
 
 // Writes the 100 images of bank, each encoded into a zero-filled buffer, to
 // path without ever destroying the file it replaces. Errors: "opening QuadGT
 // file", "writing QuadGT file ".
-FileResult SaveQuadGtFile(const PatchBankData& bank, const std::string& path);
+Result SaveQuadGtFile(const PatchBankData& bank, const std::string& path);
 
 }  // namespace tw

@@ -33,13 +33,13 @@ std::FILE* OpenToRead(const std::string& path, int& error) {
     return nullptr;
 }
 
-FileResult ReadHead(const std::string& path, std::uint8_t* buffer, std::size_t capacity,
+Result ReadHead(const std::string& path, std::uint8_t* buffer, std::size_t capacity,
                     std::size_t& count, const char* openText, const char* readText) {
     count = 0;
     int error = 0;
     std::FILE* stream = OpenToRead(path, error);
     if (!stream) return {openText, error, error, false};
-    FileResult result;
+    Result result;
     // The size, taken as the position at the end, tells a file that ends
     // early from one that cannot be read whole.
     off_t size = -1;

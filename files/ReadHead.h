@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "files/FileResult.h"
+#include "files/FileFailure.h"
 
 namespace tw {
 
@@ -21,7 +21,7 @@ std::FILE* OpenToRead(const std::string& path, int& error);
 // sets count to their number. A file that cannot be opened reports openText
 // with errno; one that cannot be sized or read reports readText with the
 // stream's error code.
-FileResult ReadHead(const std::string& path, std::uint8_t* buffer, std::size_t capacity,
+Result ReadHead(const std::string& path, std::uint8_t* buffer, std::size_t capacity,
                     std::size_t& count, const char* openText, const char* readText);
 
 }  // namespace tw

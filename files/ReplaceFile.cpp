@@ -53,17 +53,17 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-FileResult Failure(const char* text, int code, int errorNumber, bool opened = true) {
+Result Failure(const char* text, int code, int errorNumber, bool opened = true) {
     return {text, code, errorNumber, opened};
 }
 
 // Writes the bytes over the file itself, flushed and synced, then cuts it
 // to their length: the file keeps its links, owner and permissions.
-FileResult WriteInPlace(const std::string& target, const std::uint8_t* bytes, std::size_t size,
+Result WriteInPlace(const std::string& target, const std::uint8_t* bytes, std::size_t size,
                         const char* openText, const char* writeText) {
     const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return Failure(openText, errno, errno, false);
-    FileResult result;
+    Result result;
     for (std::size_t done = 0; done < size && result.Ok();) {
         const ssize_t n = write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR) continue;
@@ -78,7 +78,7 @@ FileResult WriteInPlace(const std::string& target, const std::uint8_t* bytes, st
 
 }  // namespace
 
-FileResult ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::size_t itemSize,
+Result ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::size_t itemSize,
                        std::size_t itemCount, const char* openText, const char* writeText) {
     const std::string target = ResolvedTarget(path);
     struct stat old{};
@@ -122,7 +122,7 @@ FileResult ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::
         return Failure(openText, e, e, false);
     }
 
-    FileResult result;
+    Result result;
     for (std::size_t i = 0; i < itemCount && result.Ok(); ++i) {
         if (std::fwrite(bytes + i * itemSize, itemSize, 1, stream) != 1)
             result = Failure(writeText, StreamCode(stream), errno);

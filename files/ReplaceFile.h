@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <string>
 
-#include "files/FileResult.h"
+#include "files/FileFailure.h"
 
 namespace tw {
 
 // Writes itemCount items of itemSize bytes from bytes to path. A failure to
 // create the file reports openText with errno as the code; a failure while
 // writing reports writeText with the stream's error code.
-FileResult ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::size_t itemSize,
+Result ReplaceFile(const std::string& path, const std::uint8_t* bytes, std::size_t itemSize,
                        std::size_t itemCount, const char* openText, const char* writeText);
 
 }  // namespace tw

@@ -11,10 +11,10 @@
 
 namespace tw {
 
-FileResult LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDump& stored) {
+Result LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDump& stored) {
     std::uint8_t message[kBankDumpSize];
     std::size_t count = 0;
-    FileResult result = ReadHead(path, message, sizeof message, count, "opening SysEx file",
+    Result result = ReadHead(path, message, sizeof message, count, "opening SysEx file",
                                  "reading SysEx file ");
     if (!result.Ok()) return result;
     LogLine("Loaded SYSEX");
@@ -22,7 +22,7 @@ FileResult LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDum
     return result;
 }
 
-FileResult SaveSysExFile(const PatchBankData& bank, const std::string& path) {
+Result SaveSysExFile(const PatchBankData& bank, const std::string& path) {
     const std::vector<std::uint8_t> message = BankDumpMessage(bank);
     return ReplaceFile(path, message.data(), message.size(), 1, "opening SysEx file",
                        "writing SysEx file ");

@@ -3,7 +3,7 @@
 // a dump of the whole bank or of one program.
 #include <string>
 
-#include "files/FileResult.h"
+#include "files/FileFailure.h"
 #include "patch/PatchBank.h"
 #include "sysex/ProcessSysEx.h"
 
@@ -14,11 +14,11 @@ namespace tw {
 // which. Only as much of the file as the largest message, a bank dump, is
 // read: the processing uses no more. Errors: "opening SysEx file", "reading
 // SysEx file ".
-FileResult LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDump& stored);
+Result LoadSysExFile(PatchBankData& bank, const std::string& path, StoredDump& stored);
 
 // Writes bank as one bank dump message (14,708 bytes, each image encoded
 // into a zero-filled buffer and packed) to path without ever destroying the
 // file it replaces. Errors: "opening SysEx file", "writing SysEx file ".
-FileResult SaveSysExFile(const PatchBankData& bank, const std::string& path);
+Result SaveSysExFile(const PatchBankData& bank, const std::string& path);
 
 }  // namespace tw

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const PatchBankData before = bank;
     const bool same = [&] {
-        FileResult r;
+        Result r;
         switch (data[0] % 3) {
             case 0:
                 r = LoadBankFile(bank, FilePath());

@@ -26,13 +26,13 @@ std::string ChosenPath(const tw::forms::OpenDialog* dialog) { return EncodedPath
 // Shows a failure in the error window with the system's reason and the file.
 // Returns whether the command succeeded: after a failure the view stays
 // where it was.
-bool Report(const tw::FileResult& result, const std::string& path) {
+bool Report(const tw::Result& result, const std::string& path) {
     if (!result.Ok()) ReportError(result.code, tw::DescribeFailure(result, path));
     return result.Ok();
 }
 
 // What a load read, stored as one change when the whole file was read.
-void StoreLoaded(tw::BankDocument& document, const tw::FileResult& result, const tw::PatchBankData& bank,
+void StoreLoaded(tw::BankDocument& document, const tw::Result& result, const tw::PatchBankData& bank,
                  const char* what) {
     if (result.Ok()) document.SetBank(bank, tw::ChangeSource::File, what);
 }
@@ -124,7 +124,7 @@ bool TMainForm::SaveBankAs() {
 
 bool TMainForm::SaveBankTo(const QString& path) {
     const std::string file = EncodedPath(path);
-    const tw::FileResult result = tw::SaveBankFile(Bank.Bank(), file);
+    const tw::Result result = tw::SaveBankFile(Bank.Bank(), file);
     Report(result, file);
     if (!result.Ok()) return false;
     TheBank.IsFile(file, tw::BankFormat::Native);
@@ -168,7 +168,7 @@ void TMainForm::QuadBankLoadClick(QObject*) {
 void TMainForm::LoadBank(const QString& path) {
     tw::PatchBankData bank = Bank.Bank();
     const std::string file = EncodedPath(path);
-    const tw::FileResult result = tw::LoadBankFile(bank, file);
+    const tw::Result result = tw::LoadBankFile(bank, file);
     StoreLoaded(Bank, result, bank, "Bank Load");
     if (result.Ok()) {
         TheBank.IsFile(file, tw::BankFormat::Native);
@@ -187,7 +187,7 @@ void TMainForm::SysexBankLoadClick(QObject*) {
     tw::PatchBankData bank = Bank.Bank();
     tw::StoredDump stored;
     const std::string path = ChosenPath(SysexOpenDialog);
-    tw::FileResult result = tw::LoadSysExFile(bank, path, stored);
+    tw::Result result = tw::LoadSysExFile(bank, path, stored);
     if (result.Ok() && stored.kind == tw::StoredDump::Kind::Nothing)
         result = {"reading SysEx file ", 0, 0, true, "the file holds no whole program or bank dump of the unit"};
     StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
@@ -199,7 +199,7 @@ void TMainForm::QuadGtBankLoadClick(QObject*) {
     if (!MayPutBankAside() || !QuadGtOpenDialog->Execute()) return;
     tw::PatchBankData bank = Bank.Bank();
     const std::string path = ChosenPath(QuadGtOpenDialog);
-    const tw::FileResult result = tw::LoadQuadGtFile(bank, path);
+    const tw::Result result = tw::LoadQuadGtFile(bank, path);
     StoreLoaded(Bank, result, bank, "QuadGT Bank Load");
     if (result.Ok()) TheBank.IsImport(path, tw::BankFormat::QuadGt);
     if (Report(result, path)) Editor->ShowPatch(0);
@@ -211,7 +211,7 @@ void TMainForm::QuadPatchLoadClick(QObject*) {
     if (!n || !PatchOpenDialog->Execute()) return;
     tw::PatchRecord record = Bank[*n];
     const std::string path = ChosenPath(PatchOpenDialog);
-    const tw::FileResult result = tw::LoadPatchFile(record, path);
+    const tw::Result result = tw::LoadPatchFile(record, path);
     if (!Report(result, path)) return;
     Bank.SetPatch(*n, record, tw::ChangeSource::File, "Patch Load", tw::BankDocument::Tell::Always);
 }

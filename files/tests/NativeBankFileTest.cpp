@@ -35,8 +35,8 @@ TEST_F(NativeBankFileTest, SaveAndLoadKeepEveryByteIncludingTheUnusedOnes) {
     EXPECT_EQ(saved[208 * 7 + 35], filled[7].Reserved35);
     EXPECT_EQ(saved, BankBytes(filled));
 
-    const FileResult r = LoadBankFile(bank, file.string());
-    EXPECT_TRUE(r.Ok()) << r.error;
+    const Result r = LoadBankFile(bank, file.string());
+    EXPECT_TRUE(r.Ok()) << r.step;
     EXPECT_EQ(BankBytes(bank), BankBytes(filled));
 }
 
@@ -69,8 +69,8 @@ TEST_P(WrongSizeTest, IsRefusedWithItsSizeAndTheBankUnchanged) {
     PatchBankData before;
     FillBank(before, 2);
     bank = before;
-    const FileResult r = LoadBankFile(bank, file.string());
-    EXPECT_STREQ(r.error, "reading bank file ");
+    const Result r = LoadBankFile(bank, file.string());
+    EXPECT_EQ(r.step, "reading bank file ");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.opened);
     EXPECT_EQ(DescribeFailure(r, "/b/x.syx"), std::string("reading bank file: ") + c.reason + ": /b/x.syx");
@@ -97,8 +97,8 @@ TEST_F(NativeBankFileTest, AReadErrorIsCode16) {
     PatchBankData before;
     FillBank(before, 3);
     bank = before;
-    const FileResult r = LoadBankFile(bank, "/proc/self/mem");
-    EXPECT_STREQ(r.error, "reading bank file ");
+    const Result r = LoadBankFile(bank, "/proc/self/mem");
+    EXPECT_EQ(r.step, "reading bank file ");
     EXPECT_EQ(r.code, 16);
     EXPECT_EQ(r.errorNumber, EIO);
     EXPECT_EQ(BankBytes(bank), BankBytes(before));
@@ -107,16 +107,16 @@ TEST_F(NativeBankFileTest, AReadErrorIsCode16) {
 TEST_F(NativeBankFileTest, AFolderIsReportedAsAnOpenFailure) {
     const fs::path folder = TestWorkDir() / "folder.tnw";
     fs::create_directory(folder);
-    const FileResult r = LoadBankFile(bank, folder.string());
-    EXPECT_STREQ(r.error, "opening bank file");
+    const Result r = LoadBankFile(bank, folder.string());
+    EXPECT_EQ(r.step, "opening bank file");
     EXPECT_EQ(r.code, EISDIR);
     EXPECT_FALSE(r.opened);
     fs::remove(folder);
 }
 
 TEST_F(NativeBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
-    const FileResult r = LoadBankFile(bank, (TestWorkDir() / "missing.tnw").string());
-    EXPECT_STREQ(r.error, "opening bank file");
+    const Result r = LoadBankFile(bank, (TestWorkDir() / "missing.tnw").string());
+    EXPECT_EQ(r.step, "opening bank file");
     EXPECT_EQ(r.code, ENOENT);
     EXPECT_FALSE(r.opened);
 }
@@ -126,13 +126,13 @@ TEST_F(NativeBankFileTest, SavingToAFolderWithoutWriteAccessReportsOpening) {
     fs::create_directory(folder);
     fs::permissions(TestWorkDir(), fs::perms(0755));
     fs::permissions(folder, fs::perms(0555));
-    FileResult r;
+    Result r;
     {
         AsOrdinaryUser user;
         r = SaveBankFile(bank, (folder / "bank.tnw").string());
     }
     fs::permissions(folder, fs::perms(0755));
-    EXPECT_STREQ(r.error, "opening bank file");
+    EXPECT_EQ(r.step, "opening bank file");
     EXPECT_EQ(r.code, EACCES);
     EXPECT_TRUE(fs::is_empty(folder));
     fs::remove(folder);
@@ -142,12 +142,12 @@ TEST_F(NativeBankFileTest, ASaveOnAFullDiskLeavesTheOldFile) {
     PatchBankData old;
     FillBank(old, 3);
     ASSERT_TRUE(SaveBankFile(old, file.string()).Ok());
-    FileResult r;
+    Result r;
     {
         DiskFullAt full(10000);
         r = SaveBankFile(bank, file.string());
     }
-    EXPECT_STREQ(r.error, "writing bank file ");
+    EXPECT_EQ(r.step, "writing bank file ");
     EXPECT_EQ(r.code, 16);
     EXPECT_EQ(ReadBytes(file), BankBytes(old));
 }

@@ -78,8 +78,8 @@ TEST_F(PatchFileTest, WhatIsNotOneProgramDumpIsRefusedAndChangesNothing) {
     for (const auto& [what, bytes] : cases) {
         WriteBytes(file, bytes);
         PatchRecord record = bank[9];
-        const FileResult r = LoadPatchFile(record, file.string());
-        EXPECT_STREQ(r.error, "reading patch file ") << what;
+        const Result r = LoadPatchFile(record, file.string());
+        EXPECT_EQ(r.step, "reading patch file ") << what;
         EXPECT_EQ(DescribeFailure(r, "x.syx"), "reading patch file: the file is not one program dump: x.syx") << what;
         EXPECT_EQ(std::memcmp(&record, &bank[9], sizeof record), 0) << what;
     }
@@ -89,13 +89,13 @@ TEST_F(PatchFileTest, AGigabyteFileIsRefusedAfterReadingItsStart) {
     WriteBytes(file, ProgramDumpMessage(5, bank[5]));
     ASSERT_EQ(truncate(file.c_str(), off_t{1} << 30), 0);
     PatchRecord record = bank[9];
-    EXPECT_STREQ(LoadPatchFile(record, file.string()).error, "reading patch file ");
+    EXPECT_EQ(LoadPatchFile(record, file.string()).step, "reading patch file ");
     EXPECT_EQ(std::memcmp(&record, &bank[9], sizeof record), 0);
 }
 
 TEST_F(PatchFileTest, AMissingFileNamesTheSystemsReasonAndTheFile) {
     PatchRecord record = bank[9];
-    const FileResult r = LoadPatchFile(record, "/nowhere/p.syx");
+    const Result r = LoadPatchFile(record, "/nowhere/p.syx");
     EXPECT_EQ(r.code, ENOENT);
     EXPECT_EQ(DescribeFailure(r, "/nowhere/p.syx"), "opening patch file: No such file or directory: /nowhere/p.syx");
 }

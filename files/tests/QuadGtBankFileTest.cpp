@@ -57,8 +57,8 @@ protected:
 
 TEST_F(QuadGtBankFileTest, FillsAllHundredEntriesAndDumpsTheLastImage) {
     WriteBytes(file, TestImages());
-    const FileResult r = LoadQuadGtFile(bank, file.string());
-    EXPECT_TRUE(r.Ok()) << r.error;
+    const Result r = LoadQuadGtFile(bank, file.string());
+    EXPECT_TRUE(r.Ok()) << r.step;
     ExpectTestImagesLoaded();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Loaded QuadGT"});
     // Each decode rewrites the dump, so it ends with program 99's image.
@@ -89,8 +89,8 @@ TEST_P(WrongSizeQuadGtFileTest, IsRefusedWithItsSizeAndDecodesNothing) {
     PatchBankData before;
     FillBank(before, 4);
     bank = before;
-    const FileResult r = LoadQuadGtFile(bank, file.string());
-    EXPECT_STREQ(r.error, "reading QuadGT file ");
+    const Result r = LoadQuadGtFile(bank, file.string());
+    EXPECT_EQ(r.step, "reading QuadGT file ");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.opened);
     EXPECT_EQ(DescribeFailure(r, "x.bnk"), std::string("reading QuadGT file: not a QuadGT bank file: ") +
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WrongSizeQuadGtFileTest,
                                            WrongSize{600ull * 1024 * 1024, "629,145,600 bytes"}));
 
 TEST_F(QuadGtBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
-    const FileResult r = LoadQuadGtFile(bank, (TestWorkDir() / "missing.bnk").string());
-    EXPECT_STREQ(r.error, "opening QuadGT file");
+    const Result r = LoadQuadGtFile(bank, (TestWorkDir() / "missing.bnk").string());
+    EXPECT_EQ(r.step, "opening QuadGT file");
     EXPECT_EQ(r.code, ENOENT);
     EXPECT_FALSE(r.opened);
 }

@@ -37,7 +37,7 @@ protected:
         fs::remove_all(folder);
     }
 
-    FileResult Replace(const fs::path& path) {
+    Result Replace(const fs::path& path) {
         return ReplaceFile(path.string(), fresh.data(), 208, 100, "opening test file", "writing test file ");
     }
 
@@ -51,8 +51,8 @@ protected:
 TEST_F(ReplaceFileTest, ReplacesTheContentsAndKeepsThePermissions) {
     WriteBytes(file, old);
     chmod(file.c_str(), 0640);
-    const FileResult r = Replace(file);
-    EXPECT_TRUE(r.Ok()) << r.error;
+    const Result r = Replace(file);
+    EXPECT_TRUE(r.Ok()) << r.step;
     EXPECT_EQ(ReadBytes(file), fresh);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"bank.tnw"});
@@ -60,9 +60,9 @@ TEST_F(ReplaceFileTest, ReplacesTheContentsAndKeepsThePermissions) {
 
 TEST_F(ReplaceFileTest, ANewFileGetsTheUsualPermissions) {
     const mode_t previous = umask(022);
-    const FileResult r = Replace(file);
+    const Result r = Replace(file);
     umask(previous);
-    EXPECT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.Ok()) << r.step;
     EXPECT_EQ(ReadBytes(file), fresh);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 }
@@ -78,12 +78,12 @@ TEST_F(ReplaceFileTest, ALinkStaysAndTheFileItPointsToIsReplaced) {
 
 TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNothingElse) {
     WriteBytes(file, old);
-    FileResult r;
+    Result r;
     {
         DiskFullAt full(8192);
         r = Replace(file);
     }
-    EXPECT_STREQ(r.error, "writing test file ");
+    EXPECT_EQ(r.step, "writing test file ");
     EXPECT_EQ(r.code, 16);
     EXPECT_EQ(r.errorNumber, EFBIG);
     EXPECT_TRUE(r.opened);
@@ -108,13 +108,13 @@ TEST_P(ReplaceRefusedTest, ReportsTheOpenErrorAndChangesNothing) {
         chmod(file.c_str(), c.fileMode);
     }
     chmod(folder.c_str(), c.folderMode);
-    FileResult r;
+    Result r;
     {
         AsOrdinaryUser user;
         r = Replace(file);
     }
     chmod(folder.c_str(), 0755);
-    EXPECT_STREQ(r.error, "opening test file");
+    EXPECT_EQ(r.step, "opening test file");
     EXPECT_EQ(r.code, c.errorNumber);
     EXPECT_EQ(r.errorNumber, c.errorNumber);
     EXPECT_FALSE(r.opened);
@@ -133,8 +133,8 @@ TEST_F(ReplaceFileTest, TheLongestNameTheFileSystemTakesIsSaved) {
     const fs::path longName = folder / (std::string(251, 'b') + ".tnw");
     ASSERT_TRUE(Replace(longName).Ok());
     WriteBytes(longName, old);
-    const FileResult r = Replace(longName);
-    EXPECT_TRUE(r.Ok()) << r.error << " " << r.errorNumber;
+    const Result r = Replace(longName);
+    EXPECT_TRUE(r.Ok()) << r.step << " " << r.errorNumber;
     EXPECT_EQ(ReadBytes(longName), fresh);
     EXPECT_EQ(FolderEntries().size(), 1u);
 }
@@ -161,14 +161,14 @@ TEST_P(ReplaceInPlaceTest, WritesOverTheOldFileKeepingItsLinksAndOwner) {
     struct stat before{};
     stat(file.c_str(), &before);
     chmod(folder.c_str(), c.folderMode);
-    FileResult r;
+    Result r;
     {
         std::optional<AsOrdinaryUser> user;
         if (c.asOrdinaryUser) user.emplace();
         r = Replace(file);
     }
     chmod(folder.c_str(), 0755);
-    ASSERT_TRUE(r.Ok()) << r.error << " " << r.errorNumber;
+    ASSERT_TRUE(r.Ok()) << r.step << " " << r.errorNumber;
     EXPECT_EQ(ReadBytes(file), fresh);
     if (c.hardLink) {
         EXPECT_EQ(ReadBytes(other), fresh);
@@ -189,15 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceInPlaceTest,
 
 TEST_F(ReplaceFileTest, AFolderIsNotReplaced) {
     fs::create_directory(file);
-    const FileResult r = Replace(file);
-    EXPECT_STREQ(r.error, "opening test file");
+    const Result r = Replace(file);
+    EXPECT_EQ(r.step, "opening test file");
     EXPECT_EQ(r.code, EISDIR);
     EXPECT_TRUE(fs::is_directory(file));
 }
 
 TEST_F(ReplaceFileTest, AMissingFolderIsReported) {
-    const FileResult r = Replace(folder / "nowhere" / "bank.tnw");
-    EXPECT_STREQ(r.error, "opening test file");
+    const Result r = Replace(folder / "nowhere" / "bank.tnw");
+    EXPECT_EQ(r.step, "opening test file");
     EXPECT_EQ(r.code, ENOENT);
 }
 

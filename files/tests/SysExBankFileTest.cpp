@@ -44,8 +44,8 @@ TEST_F(SysExBankFileTest, ABankDumpFillsAllHundredEntriesAndShowsPatch0) {
     WriteBytes(file, dump);
     log.lines.clear();  // packing the test's images logs too
     PatchBankData initial = bank;
-    const FileResult r = LoadSysExFile(bank, file.string(), stored);
-    EXPECT_TRUE(r.Ok()) << r.error;
+    const Result r = LoadSysExFile(bank, file.string(), stored);
+    EXPECT_TRUE(r.Ok()) << r.step;
     for (int n = 0; n < 100; ++n) {
         const PatchRecord expected = Decoded(initial[n], n);
         EXPECT_EQ(std::memcmp(&bank[n], &expected, sizeof expected), 0) << n;
@@ -122,8 +122,8 @@ TEST_F(SysExBankFileTest, AFileOfHundredsOfMegabytesReadsOnlyTheDump) {
 
 TEST_F(SysExBankFileTest, AMissingFileIsReportedWithItsErrorNumber) {
     log.lines.clear();
-    const FileResult r = LoadSysExFile(bank, (TestWorkDir() / "missing.ssx").string(), stored);
-    EXPECT_STREQ(r.error, "opening SysEx file");
+    const Result r = LoadSysExFile(bank, (TestWorkDir() / "missing.ssx").string(), stored);
+    EXPECT_EQ(r.step, "opening SysEx file");
     EXPECT_EQ(r.code, ENOENT);
     EXPECT_FALSE(r.opened);
     EXPECT_TRUE(log.lines.empty());

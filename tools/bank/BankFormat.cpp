@@ -20,9 +20,9 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
-std::string Describe(const FileResult& r, const char* shortText) {
+std::string Describe(const Result& r, const char* shortText) {
     if (!r.opened) return std::string("cannot open: ") + std::strerror(r.errorNumber);
-    if (!r.refusal.empty()) return r.refusal;
+    if (!r.reason.empty()) return r.reason;
     if (r.errorNumber == 0) return shortText;
     return std::string("cannot read: ") + std::strerror(r.errorNumber);
 }
@@ -49,7 +49,7 @@ const char* FormatName(BankFormat format) {
 
 bool ReadBank(BankFormat format, const std::string& path, PatchBankData& bank, std::string& problem) {
     InitPatchBank(bank);
-    FileResult r;
+    Result r;
     switch (format) {
         case BankFormat::Native:
             r = LoadBankFile(bank, path);
@@ -77,7 +77,7 @@ bool ReadBank(BankFormat format, const std::string& path, PatchBankData& bank, s
 }
 
 bool WriteBank(BankFormat format, const std::string& path, const PatchBankData& bank, std::string& problem) {
-    FileResult r;
+    Result r;
     switch (format) {
         case BankFormat::Native: r = SaveBankFile(bank, path); break;
         case BankFormat::QuadGt: r = SaveQuadGtFile(bank, path); break;
