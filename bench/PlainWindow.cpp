@@ -22,6 +22,7 @@
 
 namespace {
 
+using namespace tw;
 using namespace tw::editor;
 
 QWidget* Placed(QWidget* widget, const Rect& r) {
@@ -39,7 +40,7 @@ void Build(QWidget* panel) {
     for (const RadioGroupDescriptor& g : RadioGroups()) {
         QWidget* box = Placed(new QGroupBox(QString::fromLatin1(g.caption), parent(g.parent)), g.rect);
         int i = 0;
-        for (const char* item : g.items) {
+        for (const char* item : g.param->items) {
             const int column = i % g.columns, row = i++ / g.columns;
             Placed(new QRadioButton(QString::fromLatin1(item), box), {4 + column * 60, 16 + row * 18, 58, 18});
         }

@@ -6,7 +6,27 @@
 namespace tw::editor {
 namespace {
 
-void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, std::uint8_t& field) {
+// The display shows these sections through the show routines, which write
+// the bar's hint as well; the others leave the hint as it was.
+constexpr bool ShownWithHint(Section s) {
+    switch (s) {
+        case Section::ModSlot:
+        case Section::Delay:
+        case Section::DelayLeft:
+        case Section::DelayRight:
+        case Section::Taps:
+        case Section::Pitch:
+        case Section::Chorus:
+        case Section::RingMod:
+        case Section::Reverb:
+        case Section::ReverbInput1:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Read(TrackBar* bar, EditBox* box, const Parameter& row, std::uint8_t& field) {
     if (row.kind == BarKind::Direct) {
         ReadBarDirect(bar, box, field);
     } else if (row.offset != 0) {
@@ -16,7 +36,7 @@ void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, std::uint8_t& f
     }
 }
 
-void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, std::int8_t& field) {
+void Read(TrackBar* bar, EditBox* box, const Parameter& row, std::int8_t& field) {
     if (row.kind == BarKind::GraphicBand) {
         field = static_cast<std::int8_t>(-bar->Position());
     } else if (row.kind == BarKind::SignedVertical) {
@@ -26,7 +46,7 @@ void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, std::int8_t& fi
     }
 }
 
-void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, U16LE& field) {
+void Read(TrackBar* bar, EditBox* box, const Parameter& row, U16LE& field) {
     if (row.kind == BarKind::EqGain) {
         ReadBarEqGain(bar, box, field);
     } else if (row.kind == BarKind::Direct16) {
@@ -38,7 +58,7 @@ void Read(TrackBar* bar, EditBox* box, const BarDescriptor& row, U16LE& field) {
 
 }  // namespace
 
-void ShowBarValue(TrackBar* bar, EditBox* box, const BarDescriptor& row, int value) {
+void ShowBarValue(TrackBar* bar, EditBox* box, const Parameter& row, int value) {
     if (!ShownWithHint(row.section)) {
         SetBar(bar, box, row.kind, value);
         return;
@@ -59,7 +79,7 @@ void ShowBarValue(TrackBar* bar, EditBox* box, const BarDescriptor& row, int val
     }
 }
 
-void ReadBarField(TrackBar* bar, EditBox* box, const BarDescriptor& row, PatchRecord& record, int i) {
+void ReadBarField(TrackBar* bar, EditBox* box, const Parameter& row, PatchRecord& record, int i) {
     VisitField(record, row.field, i, [&](auto& field) { Read(bar, box, row, field); });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// A bar of the catalogue between its record field and its controls: shown
-// and read with the routines of its kind.
-#include "editor/BarCatalogue.h"
-#include "patch/PatchRecord.h"
+// A bar's parameter between its record field and its controls: shown and
+// read with the routines of its kind.
+#include "patch/Parameters.h"
 
 namespace tw::forms {
 class EditBox;
@@ -13,10 +12,10 @@ namespace tw::editor {
 
 // Shows the field's value; the sections shown through the show routines set
 // the bar's hint too.
-void ShowBarValue(forms::TrackBar* bar, forms::EditBox* box, const BarDescriptor& row, int value);
+void ShowBarValue(forms::TrackBar* bar, forms::EditBox* box, const Parameter& row, int value);
 
 // Reads the bar's position into its field of the record (element i of an
 // array field). A graphic band stores its level, which BarChange shows.
-void ReadBarField(forms::TrackBar* bar, forms::EditBox* box, const BarDescriptor& row, PatchRecord& record, int i);
+void ReadBarField(forms::TrackBar* bar, forms::EditBox* box, const Parameter& row, PatchRecord& record, int i);
 
 }  // namespace tw::editor

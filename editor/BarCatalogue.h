@@ -1,11 +1,12 @@
 #pragma once
-// Every bar of the editor, described once: the handlers, the display and the
-// form are all driven from this table.
+// Every bar of the editor: where it stands, its value box, hint, handler and
+// label, joined by name to its parameter in the core (patch/Parameters.h),
+// which gives its kind, range, field and section. The handlers, the display
+// and the form are all driven from these rows.
 #include <span>
 #include <string>
 
-#include "editor/BarTransforms.h"
-#include "editor/RecordField.h"
+#include "patch/Parameters.h"
 
 namespace tw::editor {
 
@@ -30,25 +31,21 @@ struct BarLabel {
 };
 
 struct BarDescriptor {
+    constexpr BarDescriptor(const char* name_, bool vertical_, const char* valueBox_, bool showHint_,
+                            BarEvent event_, BarPlace place_, BarLabel label_)
+        : name(name_), vertical(vertical_), valueBox(valueBox_), showHint(showHint_), event(event_),
+          place(place_), label(label_), param(&ParameterNamed(name_)) {}
+
     const char* name;
-    BarKind kind;
     bool vertical;
-    int min;
-    int max;
-    int offset;            // added to the stored value in the text
     const char* valueBox;  // nullptr when the bar has none
     bool showHint;
     BarEvent event;
     BarPlace place;
-    BarLabel label;      // name nullptr when the bar carries no label
-    RecordField field;   // unbound for the bars that keep their own rules
-    Section section;
+    BarLabel label;  // name nullptr when the bar carries no label
+    const Parameter* param;  // the core's row of the same name
 };
 
 std::span<const BarDescriptor> BarCatalogue();
-
-// The longest text the bar's value box can show: for any value its field can
-// hold, in range or not (records come from the unit and from files).
-std::string LongestText(const BarDescriptor& bar);
 
 }  // namespace tw::editor

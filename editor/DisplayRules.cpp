@@ -1,6 +1,6 @@
 #include "editor/DisplayRules.h"
 
-#include "editor/ConfigLayout.h"
+#include "patch/ConfigSections.h"
 #include "editor/PatchName.h"
 
 namespace tw::editor {

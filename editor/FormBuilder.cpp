@@ -62,7 +62,7 @@ void BuildContainers(QWidget* panel) {
 void BuildRadioGroups(QWidget* panel) {
     for (const RadioGroupDescriptor& g : RadioGroups()) {
         QStringList items;
-        for (const char* item : g.items) items << QString::fromLatin1(item);
+        for (const char* item : g.param->items) items << QString::fromLatin1(item);
         auto* group = new forms::RadioGroup(Find(panel, g.parent), g.name, QString::fromLatin1(g.caption),
                                             items, g.columns);
         Place(group, g.rect);
@@ -98,7 +98,7 @@ forms::EditBox* AddValueBox(QWidget* parent, const BarDescriptor& d) {
     box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->resize(TextWidth(QFontMetrics(parent->font()), QString::fromStdString(LongestText(d))) + kBoxMargins,
+    box->resize(TextWidth(QFontMetrics(parent->font()), QString::fromStdString(LongestText(*d.param))) + kBoxMargins,
                 kBoxHeight);
     return box;
 }
@@ -110,16 +110,17 @@ forms::EditBox* AddValueBox(QWidget* parent, const BarDescriptor& d) {
 void BuildBar(QWidget* panel, const BarDescriptor& d) {
     QWidget* parent = Find(panel, d.place.container);
     const BarPlace& at = d.place;
-    auto* bar = new forms::TrackBar(parent, d.name, d.vertical ? Qt::Vertical : Qt::Horizontal, d.min, d.max);
+    auto* bar = new forms::TrackBar(parent, d.name, d.vertical ? Qt::Vertical : Qt::Horizontal,
+                                   d.param->min, d.param->max);
     bar->SetShowHint(d.showHint);
-    bar->SetFilledFromMax(PositionFallsAsValueRises(d.kind));  // more value, more fill
+    bar->SetFilledFromMax(PositionFallsAsValueRises(d.param->kind));  // more value, more fill
     forms::EditBox* box = d.valueBox ? AddValueBox(parent, d) : nullptr;
     const int boxWidth = box ? box->width() : 0;
 
     int columnWidth = kBarThickness;
     if (!d.vertical) {
         bar->setGeometry(at.left, at.top, at.length, kHorizontalBarHeight);
-        const bool under = d.kind == BarKind::Direct || d.kind == BarKind::Direct16;
+        const bool under = d.param->kind == BarKind::Direct || d.param->kind == BarKind::Direct16;
         if (box && under) box->move(at.left + (at.length - boxWidth) / 2, at.top + kHorizontalBarHeight + 1);
         if (box && !under) box->move(at.left + at.length + 2, at.top + 1);
     } else if (box && at.boxBelow) {
@@ -245,12 +246,12 @@ void DisableUnbound(QWidget* panel) {
     const QString hint = QStringLiteral("Not stored in the patch");
     std::vector<QWidget*> unbound = {Find(panel, "ResNumber"), Find(panel, "ResUpDown")};
     for (const BarDescriptor& d : BarCatalogue()) {
-        if (d.kind != BarKind::Unbound) continue;
+        if (d.param->kind != BarKind::Unbound) continue;
         unbound.push_back(Find(panel, d.name));
         if (d.valueBox) unbound.push_back(Find(panel, d.valueBox));
     }
     for (const RadioGroupDescriptor& g : RadioGroups()) {
-        if (!g.field && g.event == RadioEvent::None) unbound.push_back(Find(panel, g.name));
+        if (!g.param->field.Bound() && g.event == RadioEvent::None) unbound.push_back(Find(panel, g.name));
     }
     for (QWidget* control : unbound) {
         control->setEnabled(false);

@@ -1,15 +1,7 @@
 #include "editor/FormTables.h"
 
-#include <iterator>
-
-#include "patch/Config.h"
-#include "patch/PatchRecord.h"
-
 namespace tw::editor {
 namespace {
-
-using P = PatchRecord;
-using S = Section;
 
 const ContainerDescriptor kContainers[] = {
     // name               caption           parent              left top  width height
@@ -34,52 +26,33 @@ const ContainerDescriptor kContainers[] = {
     {"ReverbGate",        "Gate",           "QuadReverb",       {258, 112, 123, 156}},
 };
 
-const char* const kInputs2[] = {"In0", "In1"};
-
-const std::vector<RadioGroupDescriptor> kRadioGroups = {
-    {"QuadConfig", "Configuration", {std::begin(kConfigNames), std::end(kConfigNames)}, 3,
-     kEditorPanel, {2, 34, 416, 61}, RadioEvent::QuadParamChange, nullptr, S::Patch},
-    {"PreTone", "Tone", {"Flat", "Presence", "Bright"}, 1,
-     "PanelQuadPreamp", {214, 14, 94, 70}, RadioEvent::QuadParamChange, &P::PreTone, S::Preamp},
-    {"CabSim", "Cab Sim", {"Off", "Cab 1", "Cab 2"}, 1,
-     "PanelQuadPreamp", {312, 14, 94, 70}, RadioEvent::QuadParamChange, &P::CabSim, S::Preamp},
-    {"PrePostEq", "", {"Pre Eq", "Post Eq"}, 2,
-     "PanelQuadMix", {52, 12, 140, 26}, RadioEvent::QuadParamChange, nullptr, S::Mix},
-    {"PitchMode", "Mode", {"Mono Chorus", "Stereo Chorus", "Mono Flange", "Stereo Flange", "Detune", "Phaser"}, 2,
-     "QuadPitch", {4, 14, 200, 64}, RadioEvent::QuadParamChange, &P::PitchMode, S::Pitch},
-    {"PitchInput", "Input ", {std::begin(kInputs2), std::end(kInputs2)}, 1,
-     "QuadPitch", {130, 82, 70, 52}, RadioEvent::QuadParamChange, &P::PitchInput, S::Pitch},
-    {"PitchWave", "Wave", {std::begin(kInputs2), std::end(kInputs2)}, 1,
-     "QuadPitch", {130, 138, 70, 52}, RadioEvent::QuadParamChange, &P::PitchWave, S::Pitch},
-    {"LeslieWave", "Wave", {std::begin(kInputs2), std::end(kInputs2)}, 1,
-     "QuadLeslie", {88, 20, 70, 52}, RadioEvent::None, nullptr, S::Leslie},
-    {"ReverbType", "Type", {"Plate", "Room", "Chamber", "Hall", "Reverse"}, 1,
-     "QuadReverb", {6, 14, 84, 98}, RadioEvent::QuadParamChange, &P::ReverbType, S::Reverb},
-    {"ReverbInput1", "Input 1", {"In0", "In1", "In2", "In3"}, 1,
-     "QuadReverb", {94, 14, 62, 82}, RadioEvent::QuadParamChange, &P::ReverbInput1, S::Reverb},
-    {"ReverbInput2", "Input 2", {std::begin(kInputs2), std::end(kInputs2)}, 1,
-     "QuadReverb", {160, 14, 62, 50}, RadioEvent::QuadParamChange, &P::ReverbInput2, S::Reverb},
-    {"DelayMode", "Mode", {"Mono", "Stereo", "Ping Pong", "Multitap"}, 2,
-     "PanelQuadDelay", {4, 12, 150, 50}, RadioEvent::DelayModeClick, nullptr, S::Delay},
-    {"DelayInput", "Input", {"Preamp", "Eq"}, 1,
-     "PanelQuadDelay", {158, 12, 76, 50}, RadioEvent::QuadParamChange, &P::DelayInput, S::Delay},
-    {"GEQPreset", "Configuration", {"User", "Preset 1", "Preset 2", "Preset 3", "Preset 4", "Preset 5"}, 3,
-     "QuadGraphEq", {6, 14, 375, 50}, RadioEvent::QuadParamChange, &P::GEQPreset, S::GraphicEq},
-    {"Eq5Mode", "Mode", {"5 Band Eq", "Eq/Resonator"}, 2,
-     "QuadEq5", {4, 14, 297, 38}, RadioEvent::QuadParamChange, nullptr, S::Eq5},
-    {"Eq3Mode", "Mode", {"3 Band Eq", "Eq/Resonator"}, 2,
-     "PanelQuadEq3", {4, 14, 181, 38}, RadioEvent::QuadParamChange, nullptr, S::Eq3},
-    {"ChorusOnOff", "Chorus", {"Off", "On"}, 2,
-     "QuadChorus", {4, 14, 107, 38}, RadioEvent::None, nullptr, S::Chorus},
-    {"ChorusWave", "Wave", {"Tri", "Sq."}, 2,
-     "QuadChorus", {4, 54, 107, 38}, RadioEvent::None, nullptr, S::Chorus},
+constexpr RadioGroupDescriptor kRadioGroups[] = {
+    // name          caption          columns parent              left top  width height  event
+    {"QuadConfig",   "Configuration", 3, kEditorPanel,       {2,   34,  416, 61},  RadioEvent::QuadParamChange},
+    {"PreTone",      "Tone",          1, "PanelQuadPreamp",  {214, 14,  94,  70},  RadioEvent::QuadParamChange},
+    {"CabSim",       "Cab Sim",       1, "PanelQuadPreamp",  {312, 14,  94,  70},  RadioEvent::QuadParamChange},
+    {"PrePostEq",    "",              2, "PanelQuadMix",     {52,  12,  140, 26},  RadioEvent::QuadParamChange},
+    {"PitchMode",    "Mode",          2, "QuadPitch",        {4,   14,  200, 64},  RadioEvent::QuadParamChange},
+    {"PitchInput",   "Input ",        1, "QuadPitch",        {130, 82,  70,  52},  RadioEvent::QuadParamChange},
+    {"PitchWave",    "Wave",          1, "QuadPitch",        {130, 138, 70,  52},  RadioEvent::QuadParamChange},
+    {"LeslieWave",   "Wave",          1, "QuadLeslie",       {88,  20,  70,  52},  RadioEvent::None},
+    {"ReverbType",   "Type",          1, "QuadReverb",       {6,   14,  84,  98},  RadioEvent::QuadParamChange},
+    {"ReverbInput1", "Input 1",       1, "QuadReverb",       {94,  14,  62,  82},  RadioEvent::QuadParamChange},
+    {"ReverbInput2", "Input 2",       1, "QuadReverb",       {160, 14,  62,  50},  RadioEvent::QuadParamChange},
+    {"DelayMode",    "Mode",          2, "PanelQuadDelay",   {4,   12,  150, 50},  RadioEvent::DelayModeClick},
+    {"DelayInput",   "Input",         1, "PanelQuadDelay",   {158, 12,  76,  50},  RadioEvent::QuadParamChange},
+    {"GEQPreset",    "Configuration", 3, "QuadGraphEq",      {6,   14,  375, 50},  RadioEvent::QuadParamChange},
+    {"Eq5Mode",      "Mode",          2, "QuadEq5",          {4,   14,  297, 38},  RadioEvent::QuadParamChange},
+    {"Eq3Mode",      "Mode",          2, "PanelQuadEq3",     {4,   14,  181, 38},  RadioEvent::QuadParamChange},
+    {"ChorusOnOff",  "Chorus",        2, "QuadChorus",       {4,   14,  107, 38},  RadioEvent::None},
+    {"ChorusWave",   "Wave",          2, "QuadChorus",       {4,   54,  107, 38},  RadioEvent::None},
 };
 
 // Each stands alone in its own small group box.
-const CheckBoxDescriptor kCheckBoxes[] = {
-    {"BassBoost", "Boost", "Bass", &P::BassBoost, S::Preamp},
-    {"EffectLoopIn", "On", "EffectLoop", &P::EffectLoopIn, S::Preamp},
-    {"ReverbGateOn", "On", "ReverbGate", &P::ReverbGateOn, S::Reverb},
+constexpr CheckBoxDescriptor kCheckBoxes[] = {
+    {"BassBoost", "Boost", "Bass"},
+    {"EffectLoopIn", "On", "EffectLoop"},
+    {"ReverbGateOn", "On", "ReverbGate"},
 };
 
 const char* const kModTargetNames[] = {"In Mix", "Predelay", "Pre Mix", "Delay", "Diffusion"};

@@ -17,7 +17,7 @@ const QString kMultitap = QStringLiteral("Multitap");
 
 }  // namespace
 
-const ConfigLayout& QuadEditor::LayoutOfPatch(int n) const { return LayoutOf(Shown(n).QuadConfig); }
+ConfigLayout QuadEditor::LayoutOfPatch(int n) const { return LayoutOf(Shown(n).QuadConfig); }
 
 void QuadEditor::SetVisible(std::initializer_list<const char*> names, bool visible) const {
     for (const char* name : names) Control(name)->setVisible(visible);
@@ -35,9 +35,9 @@ void QuadEditor::LayoutReverb(int n) {
 // The multitap mode belongs to the one configuration that offers it (the
 // display's rules have made any other patch's multitap mode mono).
 void QuadEditor::LayoutDelay(int n) {
-    const ConfigLayout& layout = LayoutOfPatch(n);
+    const ConfigLayout layout = LayoutOfPatch(n);
     QWidget* delay = Control("PanelQuadDelay");
-    if (layout.delayLeft == 0) {
+    if (!layout.delay) {
         delay->hide();
         return;
     }

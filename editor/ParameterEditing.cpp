@@ -23,12 +23,14 @@ void QuadEditor::QuadParamChange(QObject* sender) {
         return;
     }
     if (const BoundBar* b = controls_.BarOf(sender)) {
-        if (const std::optional<int> i = ElementOf(b->row->field.element))
-            Edit(*n, sender, [&](PatchRecord& p) { ReadBarField(b->bar, b->box, *b->row, p, *i); });
-    } else if (const BoundRadioGroup* g = controls_.RadioGroupOf(sender); g && g->row->field) {
-        Edit(*n, sender, [&](PatchRecord& p) { StoreItemIndex(g->group, p.*g->row->field); });
+        if (const std::optional<int> i = ElementOf(b->row->param->field.element))
+            Edit(*n, sender, [&](PatchRecord& p) { ReadBarField(b->bar, b->box, *b->row->param, p, *i); });
+    } else if (const BoundRadioGroup* g = controls_.RadioGroupOf(sender)) {
+        if (const Bytes8 field = ByteField(g->row->param->field); field && !g->row->param->mode)
+            Edit(*n, sender, [&](PatchRecord& p) { StoreItemIndex(g->group, p.*field); });
     } else if (const BoundCheckBox* c = controls_.CheckBoxOf(sender)) {
-        Edit(*n, sender, [&](PatchRecord& p) { p.*c->row->field = c->box->Checked() ? 1 : 0; });
+        const Bytes8 field = ByteField(c->row->param->field);
+        Edit(*n, sender, [&](PatchRecord& p) { p.*field = c->box->Checked() ? 1 : 0; });
     }
 }
 

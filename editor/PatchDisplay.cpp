@@ -26,15 +26,18 @@ bool Visible(const QWidget* widget) { return !widget->isHidden(); }
 void QuadEditor::ShowControls(Section section, int n) {
     const PatchRecord& p = Shown(n);
     for (const BoundBar& b : controls_.Bars()) {
-        if (b.row->section != section || !b.row->field.Bound()) continue;
-        if (const std::optional<int> i = ElementOf(b.row->field.element))
-            ShowBarValue(b.bar, b.box, *b.row, LoadField(p, b.row->field, *i));
+        const Parameter& param = *b.row->param;
+        if (param.section != section || !param.field.Bound()) continue;
+        if (const std::optional<int> i = ElementOf(param.field.element))
+            ShowBarValue(b.bar, b.box, param, LoadField(p, param.field, *i));
     }
     for (const BoundRadioGroup& g : controls_.RadioGroups()) {
-        if (g.row->section == section && g.row->field) g.group->SetItemIndex(p.*g.row->field);
+        const Parameter& param = *g.row->param;
+        if (param.section == section && param.field.Bound() && !param.mode)
+            g.group->SetItemIndex(LoadField(p, param.field, 0));
     }
     for (const BoundCheckBox& c : controls_.CheckBoxes()) {
-        if (c.row->section == section) c.box->SetChecked(p.*c.row->field == 1);
+        if (c.row->param->section == section) c.box->SetChecked(LoadField(p, c.row->param->field, 0) == 1);
     }
 }
 
@@ -68,7 +71,10 @@ void QuadEditor::ShowNoPatchName() {
 void QuadEditor::ShowReverbSection(int n) {
     const ShowingPatch showing(showing_);
     LayoutReverb(n);
-    if (Visible(Control("QuadReverb"))) ShowControls(Section::Reverb, n);
+    if (Visible(Control("QuadReverb"))) {
+        ShowControls(Section::Reverb, n);
+        ShowControls(Section::ReverbInput1, n);  // whether the layout shows them or not
+    }
 }
 
 // Bars that the delay mode does not use keep what they showed.

@@ -122,7 +122,7 @@ private:
         change(record);
         bank_.SetPatch(n, record, ChangeSource::Editor, control->objectName().toStdString());
     }
-    const ConfigLayout& LayoutOfPatch(int n) const;
+    ConfigLayout LayoutOfPatch(int n) const;
     // The record the display shows as patch n: the bank's, or the one
     // shown instead.
     const PatchRecord& Shown(int n) const { return instead_ && instead_->slot == n ? instead_->record : bank_[n]; }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/BarTransforms.h"
+#include "patch/BarTransforms.h"
 #include "patch/PatchRecord.h"
 
 namespace tw::forms {

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <set>
 
-#include "editor/ConfigLayout.h"
 #include "editor/PatchName.h"
+#include "patch/ConfigSections.h"
 
 namespace tw {
 namespace {
@@ -18,7 +18,7 @@ struct ColumnDescriptor {
 const ColumnDescriptor kColumns[BankListModel::Columns] = {
     {"No.", [](int slot, const PatchRecord&) { return QString::number(slot); }},
     {"Name", [](int, const PatchRecord& r) { return editor::PatchNameText(r.Name); }},
-    {"Configuration", [](int, const PatchRecord& r) { return QString::fromLatin1(editor::ShownConfigName(r.QuadConfig)); }},
+    {"Configuration", [](int, const PatchRecord& r) { return QString::fromLatin1(ShownConfigName(r.QuadConfig)); }},
 };
 
 const QString kEditedHint = QStringLiteral("Edited: differs from the patch as last saved, loaded or received");

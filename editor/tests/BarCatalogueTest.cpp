@@ -1,5 +1,5 @@
-// The bar catalogue against the unit's list of bars: kinds, ranges, value
-// boxes, hints and handlers.
+// The bar catalogue against the unit's list of bars: kinds and ranges of the
+// parameters it joins, value boxes, hints and handlers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "editor/tests/FindBar.h"
 #include "editor/FormTables.h"
 
+using namespace tw;
 using namespace tw::editor;
 
 namespace {
@@ -64,11 +65,13 @@ TEST(BarCatalogue, HoldsEveryBarOnceWithItsKindAndRange) {
             expected.insert(name);
             const BarDescriptor* bar = FindBar(name);
             ASSERT_NE(bar, nullptr) << name;
-            EXPECT_EQ(bar->kind, row.kind) << name;
+            EXPECT_EQ(bar->param->name, name);
+            EXPECT_EQ(bar->param->type, tw::ParamType::Bar) << name;
+            EXPECT_EQ(bar->param->kind, row.kind) << name;
             EXPECT_EQ(bar->vertical, row.vertical) << name;
-            EXPECT_EQ(bar->min, row.min) << name;
-            EXPECT_EQ(bar->max, row.max) << name;
-            EXPECT_EQ(bar->offset, row.offset) << name;
+            EXPECT_EQ(bar->param->min, row.min) << name;
+            EXPECT_EQ(bar->param->max, row.max) << name;
+            EXPECT_EQ(bar->param->offset, row.offset) << name;
         }
     }
     std::multiset<std::string> listed;
@@ -82,7 +85,7 @@ TEST(BarCatalogue, ValueBoxIsTheBarsNameWithValSaveTheExceptions) {
         {"PreOutLevel", "PreOutVal"}, {"DelayRighFBack", "DelayRightFBackVal"}};
     for (const BarDescriptor& bar : BarCatalogue()) {
         const std::string name = bar.name;
-        const bool boxless = bar.kind == BarKind::GraphicBand || name.starts_with("Leslie");
+        const bool boxless = bar.param->kind == BarKind::GraphicBand || name.starts_with("Leslie");
         if (boxless) {
             EXPECT_EQ(bar.valueBox, nullptr) << name;
             continue;
@@ -107,7 +110,7 @@ TEST(BarCatalogue, GraphicAndLeslieBarsGoToBarChangeResonatorBarsToNothing) {
     for (const BarDescriptor& bar : BarCatalogue()) {
         const std::string name = bar.name;
         BarEvent expected = BarEvent::QuadParamChange;
-        if (bar.kind == BarKind::GraphicBand || name.starts_with("Leslie")) expected = BarEvent::BarChange;
+        if (bar.param->kind == BarKind::GraphicBand || name.starts_with("Leslie")) expected = BarEvent::BarChange;
         if (name.starts_with("Res")) expected = BarEvent::None;
         EXPECT_EQ(bar.event, expected) << name;
     }
@@ -117,35 +120,6 @@ TEST(BarCatalogue, EveryBarStandsInAContainerOfTheForm) {
     std::set<std::string> containers;
     for (const ContainerDescriptor& c : Containers()) containers.insert(c.name);
     for (const BarDescriptor& bar : BarCatalogue()) EXPECT_TRUE(containers.contains(bar.place.container)) << bar.name;
-}
-
-struct TextCase {
-    const char* bar;
-    const char* longest;
-};
-
-class BoxText : public ::testing::TestWithParam<TextCase> {};
-
-// Any value the field can hold, in the bar's range or not.
-TEST_P(BoxText, IsTheLongestTextTheFieldCanHold) {
-    EXPECT_EQ(LongestText(*FindBar(GetParam().bar)), GetParam().longest);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bars, BoxText,
-                         ::testing::Values(TextCase{"PreComp", "255"}, TextCase{"ReverbPreDelay", "256"},
-                                           TextCase{"ModAmp", "-128"}, TextCase{"DelayInMix", "-128"},
-                                           TextCase{"EqAmp1", "3262.75"}, TextCase{"EqFreq3", "65535"},
-                                           TextCase{"DelayLeft", "65535"}, TextCase{"MixPreampEq", "255"},
-                                           TextCase{"ResTune", "60"}));
-
-TEST(BarCatalogue, NoValueOfAFieldGivesALongerTextThanItsBoxIsMadeFor) {
-    for (const BarDescriptor& bar : BarCatalogue()) {
-        if (!bar.valueBox || bar.kind == BarKind::Unbound) continue;
-        const std::size_t longest = LongestText(bar).size();
-        const ValueRange range = FieldRange(bar.kind);
-        for (int v = range.min; v <= range.max; ++v)
-            ASSERT_LE(ShowText(bar.kind, bar.max, v, bar.offset).size(), longest) << bar.name << " " << v;
-    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/tests/FindBar.h"
 #include "forms/TrackBar.h"
 
+using namespace tw;
 using namespace tw::editor;
 
 namespace {
@@ -48,7 +49,7 @@ TEST_P(BarFillTest, TheFillGrowsWithTheValue) {
     panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     // The positions of the lowest and the highest value.
-    const bool falls = ReadValue(row->kind, row->max, bar->Min()) > ReadValue(row->kind, row->max, bar->Max());
+    const bool falls = ReadValue(row->param->kind, row->param->max, bar->Min()) > ReadValue(row->param->kind, row->param->max, bar->Max());
     const int lowest = falls ? bar->Max() : bar->Min();
     const int highest = falls ? bar->Min() : bar->Max();
 

@@ -11,6 +11,7 @@
 #include "editor/FormTables.h"
 #include "editor/tests/EditorFixture.h"
 
+using namespace tw;
 using namespace tw::editor;
 namespace forms = tw::forms;
 
@@ -33,8 +34,8 @@ TEST_F(EditorFormTest, EveryBarIsBuiltAsItsDescriptorSays) {
         const auto* bar = panel->findChild<forms::TrackBar*>(d.name);
         ASSERT_NE(bar, nullptr) << d.name;
         EXPECT_EQ(bar->orientation(), d.vertical ? Qt::Vertical : Qt::Horizontal) << d.name;
-        EXPECT_EQ(bar->Min(), d.min) << d.name;
-        EXPECT_EQ(bar->Max(), d.max) << d.name;
+        EXPECT_EQ(bar->Min(), d.param->min) << d.name;
+        EXPECT_EQ(bar->Max(), d.param->max) << d.name;
         EXPECT_EQ(bar->ShowHint(), d.showHint) << d.name;
         EXPECT_EQ(bar->parentWidget()->objectName(), d.place.container) << d.name;
         if (d.valueBox) {

@@ -6,6 +6,7 @@
 #include "editor/tests/EditorFixture.h"
 #include "editor/tests/UserActions.h"
 
+using namespace tw;
 using namespace tw::editor;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "editor/tests/EditorFixture.h"
 #include "editor/tests/UserActions.h"
 
+using namespace tw;
 using namespace tw::editor;
 using tw::PatchRecord;
 

@@ -13,6 +13,7 @@
 #include "editor/ValueControls.h"
 #include "editor/tests/EditorFixture.h"
 
+using namespace tw;
 using namespace tw::editor;
 namespace forms = tw::forms;
 using tw::PatchRecord;
@@ -178,9 +179,9 @@ protected:
         for (const ShownBar& s : kShownBars) {
             if (!s.configs.contains(c)) continue;
             const BarDescriptor& d = *FindBar(s.bar);
-            const int position = std::uniform_int_distribution<int>(d.min, d.max)(random);
-            const int value = d.kind == BarKind::GraphicBand ? -position : ReadValue(d.kind, d.max, position);
-            SetFieldAt(p, d.kind, s.field, value);
+            const int position = std::uniform_int_distribution<int>(d.param->min, d.param->max)(random);
+            const int value = d.param->kind == BarKind::GraphicBand ? -position : ReadValue(d.param->kind, d.param->max, position);
+            SetFieldAt(p, d.param->kind, s.field, value);
         }
         for (const ShownSelection& s : kShownSelections) {
             reinterpret_cast<std::uint8_t*>(&p)[s.field] =
@@ -210,10 +211,10 @@ TEST_P(ShowPatchSeven, ReadingEveryControlBackGivesTheRecordsValues) {
         if (!s.configs.contains(c)) continue;
         const BarDescriptor& d = *FindBar(s.bar);
         const auto* bar = panel->findChild<forms::TrackBar*>(d.name);
-        const int field = FieldAt(p, d.kind, s.field);
-        const int shown = d.kind == BarKind::GraphicBand ? -bar->Position() : ReadValue(d.kind, d.max, bar->Position());
+        const int field = FieldAt(p, d.param->kind, s.field);
+        const int shown = d.param->kind == BarKind::GraphicBand ? -bar->Position() : ReadValue(d.param->kind, d.param->max, bar->Position());
         EXPECT_EQ(shown, field) << d.name;
-        const QString text = DisplayText(ShowText(d.kind, d.max, field, d.offset));
+        const QString text = DisplayText(ShowText(d.param->kind, d.param->max, field, d.param->offset));
         if (d.valueBox) {
             EXPECT_EQ(panel->findChild<forms::EditBox*>(d.valueBox)->Text(), text) << d.name;
         }

@@ -6,6 +6,7 @@
 #include "editor/PatchName.h"
 #include "editor/tests/EditorFixture.h"
 
+using namespace tw;
 using namespace tw::editor;
 
 namespace {

@@ -19,7 +19,7 @@ PatchRecord Record(int config, const char* name, std::uint8_t mix) {
     PatchRecord r{};
     tw::editor::StorePatchName(r.Name, name);
     r.QuadConfig = static_cast<std::uint8_t>(config);
-    r.DelayMode = tw::editor::kMultitapMode;  // falls back to mono where there is no multitap
+    r.DelayMode = tw::kMultitapMode;  // falls back to mono where there is no multitap
     r.MixDirect = mix;
     return r;
 }

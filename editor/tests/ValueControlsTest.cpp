@@ -13,6 +13,7 @@
 #include "forms/TrackBar.h"
 #include "testing/QtApp.h"
 
+using namespace tw;
 using namespace tw::editor;
 
 namespace {

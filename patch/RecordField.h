@@ -1,17 +1,17 @@
 #pragma once
-// The record field a control shows and edits, named by a member pointer, and
-// the section of the editor it belongs to. The tap and modulation-slot
-// fields are arrays: the number box that picks their element goes with them.
+// The record field a parameter shows and edits, named by a member pointer,
+// and the section of the panel it belongs to. The tap and modulation-slot
+// fields are arrays: the number that picks their element goes with them.
 #include <cstdint>
 #include <type_traits>
 #include <variant>
 
 #include "patch/PatchRecord.h"
 
-namespace tw::editor {
+namespace tw {
 
-// A group of controls that the display shows together, under one rule: a
-// section of the window, or the part of one that is shown by itself.
+// A group of parameters that a configuration shows together, under one rule:
+// a section of the panel, or the part of one that is shown by itself.
 enum class Section : std::uint8_t {
     Patch,       // above the sections: number, name and configuration
     Preamp,
@@ -28,31 +28,14 @@ enum class Section : std::uint8_t {
     Chorus,
     RingMod,
     Reverb,
+    ReverbInput1,  // the reverb's first input and its in-mix: not with the 3-band EQ
     GraphicEq,
     Eq5,
     Eq3,
+    Eq3Mode,     // the 3-band EQ's mode, where it has resonators
     Leslie,
     Resonator,
 };
-
-// The display shows these sections through the show routines, which write
-// the bar's hint as well; the others leave the hint as it was.
-constexpr bool ShownWithHint(Section s) {
-    switch (s) {
-        case Section::ModSlot:
-        case Section::Delay:
-        case Section::DelayLeft:
-        case Section::DelayRight:
-        case Section::Taps:
-        case Section::Pitch:
-        case Section::Chorus:
-        case Section::RingMod:
-        case Section::Reverb:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // The number box that picks an array field's element.
 enum class Element : std::uint8_t { None, Tap, ModSlot };
@@ -68,6 +51,7 @@ struct RecordField {
     Element element = Element::None;
 
     constexpr bool Bound() const { return !std::holds_alternative<std::monostate>(member); }
+    friend constexpr bool operator==(const RecordField&, const RecordField&) = default;
 };
 
 constexpr RecordField NoField{};
@@ -76,6 +60,12 @@ constexpr RecordField Field(Signed8 m) { return {m}; }
 constexpr RecordField Field(Word16 m) { return {m}; }
 constexpr RecordField Field(SlotBytes m, Element e) { return {m, e}; }
 constexpr RecordField Field(SlotSigned m, Element e) { return {m, e}; }
+
+// The member of a one-byte field; nullptr for any other.
+constexpr Bytes8 ByteField(const RecordField& field) {
+    const Bytes8* member = std::get_if<Bytes8>(&field.member);
+    return member ? *member : nullptr;
+}
 
 // Calls fn with a reference to the field of the record (element i of an
 // array field); nothing for a control bound to no field.
@@ -101,4 +91,4 @@ inline int LoadField(const PatchRecord& record, const RecordField& field, int i)
     return value;
 }
 
-}  // namespace tw::editor
+}  // namespace tw

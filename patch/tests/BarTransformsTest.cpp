@@ -1,19 +1,18 @@
-// The bar kinds' transforms, taken through the catalogue so that each case
-// also checks the bar's kind, range and offset.
+// The bar kinds' transforms, taken through the parameter table so that each
+// case also checks the bar's kind, range and offset.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/BarCatalogue.h"
-#include "editor/tests/FindBar.h"
-#include "editor/BarTransforms.h"
+#include "patch/BarTransforms.h"
+#include "patch/tests/FindParameter.h"
 
-using namespace tw::editor;
+using namespace tw;
 
 namespace {
 
-const BarDescriptor& Bar(const char* name) {
-    const BarDescriptor* bar = FindBar(name);
+const Parameter& Bar(const char* name) {
+    const Parameter* bar = FindParameter(name);
     EXPECT_NE(bar, nullptr) << name;
     return *bar;
 }
@@ -29,7 +28,7 @@ class ShowTransform : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(ShowTransform, GivesPositionAndText) {
     const ShowCase& c = GetParam();
-    const BarDescriptor& bar = Bar(c.bar);
+    const Parameter& bar = Bar(c.bar);
     EXPECT_EQ(ShowPosition(bar.kind, bar.max, c.value), c.position);
     EXPECT_EQ(ShowText(bar.kind, bar.max, c.value, bar.offset), c.text);
 }
@@ -65,7 +64,7 @@ class ReadTransform : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadTransform, GivesStoredValueAndText) {
     const ReadCase& c = GetParam();
-    const BarDescriptor& bar = Bar(c.bar);
+    const Parameter& bar = Bar(c.bar);
     const int stored = ReadValue(bar.kind, bar.max, c.position);
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(ReadText(bar.kind, c.position, stored, bar.offset), c.text);
@@ -92,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Within the range of its bar, reading what was shown gives the shown value
 // back, and both sides write the same text.
 TEST(BarTransforms, ShowAndReadAreInverseOverEveryBarsRange) {
-    for (const BarDescriptor& bar : BarCatalogue()) {
-        if (bar.kind == BarKind::GraphicBand || bar.kind == BarKind::Unbound) continue;
+    for (const Parameter& bar : Parameters()) {
+        if (bar.type != ParamType::Bar || bar.kind == BarKind::GraphicBand || bar.kind == BarKind::Unbound) continue;
         for (int p = bar.min; p <= bar.max; ++p) {
             const int value = ReadValue(bar.kind, bar.max, p);
             ASSERT_EQ(ShowPosition(bar.kind, bar.max, value), p) << bar.name << " at " << p;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tw::editor {
+namespace tw {
 
 enum class BarKind : std::uint8_t {
     Inverted,        // 8-bit unsigned, max - v, text v + offset
@@ -45,4 +45,4 @@ std::string ReadText(BarKind kind, int position, int stored, int offset);
 // zeros, '.' as the decimal point (the display swaps in the locale's).
 std::string FormatEqGain(long double gain);
 
-}  // namespace tw::editor
+}  // namespace tw

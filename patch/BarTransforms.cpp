@@ -1,8 +1,8 @@
-#include "editor/BarTransforms.h"
+#include "patch/BarTransforms.h"
 
 #include <cstdio>
 
-namespace tw::editor {
+namespace tw {
 namespace {
 
 // The unit's EQ gain steps are 0.05 dB, worked in extended precision.
@@ -113,4 +113,4 @@ std::string FormatEqGain(long double gain) {
     return text;
 }
 
-}  // namespace tw::editor
+}  // namespace tw
