@@ -9,8 +9,9 @@ namespace {
 using enum BarKind;
 
 // A bar's kind says how wide and how signed its field is; a choice and a
-// switch hold a byte.
+// switch hold a byte, and so do the fields a mode chooses for a bar.
 constexpr bool FitsItsField(const Parameter& p) {
+    if (!p.chosen.empty()) return p.type == ParamType::Bar && (p.kind == Inverted || p.kind == Direct);
     if (!p.field.Bound()) return true;  // a parameter with its own rules
     const auto& m = p.field.member;
     const bool array = p.field.element != Element::None;
@@ -61,14 +62,18 @@ ValueRange RangeOf(const Parameter& p) {
 std::vector<OutOfRange> OutOfRangeValues(const PatchRecord& record) {
     std::vector<OutOfRange> found;
     std::vector<RecordField> checked;
-    for (const Parameter& p : Parameters()) {
-        if (!p.field.Bound() || std::ranges::find(checked, p.field) != checked.end()) continue;
-        checked.push_back(p.field);
+    const auto check = [&](const Parameter& p, const RecordField& field) {
+        if (!field.Bound() || std::ranges::find(checked, field) != checked.end()) return;
+        checked.push_back(field);
         const ValueRange range = RangeOf(p);
-        for (int i = 0; i < Elements(p.field); ++i) {
-            const int value = LoadField(record, p.field, i);
-            if (value < range.min || value > range.max) found.push_back({&p, i, value});
+        for (int i = 0; i < Elements(field); ++i) {
+            const int value = LoadField(record, field, i);
+            if (value < range.min || value > range.max) found.push_back({&p, field, i, value});
         }
+    };
+    for (const Parameter& p : Parameters()) {
+        check(p, p.field);
+        for (const Bytes8 chosen : p.chosen) check(p, Field(chosen));
     }
     return found;
 }

@@ -31,6 +31,8 @@ struct Parameter {
     int offset;        // added to the stored value in the text
     std::span<const char* const> items;  // a choice's, in the order its field indexes them
     RecordField field;  // unbound for the parameters that keep their own rules
+    // The fields a bar of its own rules shows, one at a time as a mode chooses.
+    std::span<const Bytes8> chosen;
     Section section;
     // Its value decides what else is shown (the configuration, the delay
     // and EQ modes, the mix's pre or post EQ level): it is shown and stored
@@ -47,11 +49,15 @@ constexpr Element Tap = Element::Tap;
 constexpr Element Slot = Element::ModSlot;
 
 constexpr Parameter Bar(const char* name, BarKind kind, int min, int max, int offset, RecordField field, S section) {
-    return {name, ParamType::Bar, kind, min, max, offset, {}, field, section, false};
+    return {name, ParamType::Bar, kind, min, max, offset, {}, field, {}, section, false};
+}
+constexpr Parameter ChosenBar(const char* name, BarKind kind, int min, int max, std::span<const Bytes8> chosen,
+                              S section) {
+    return {name, ParamType::Bar, kind, min, max, 0, {}, NoField, chosen, section, false};
 }
 constexpr Parameter Choice(const char* name, std::span<const char* const> items, Bytes8 field, S section) {
     return {name, ParamType::Choice, Direct, 0, static_cast<int>(items.size()) - 1, 0, items,
-            field ? Field(field) : NoField, section, false};
+            field ? Field(field) : NoField, {}, section, false};
 }
 constexpr Parameter Mode(const char* name, std::span<const char* const> items, Bytes8 field, S section) {
     Parameter mode = Choice(name, items, field, section);
@@ -59,7 +65,7 @@ constexpr Parameter Mode(const char* name, std::span<const char* const> items, B
     return mode;
 }
 constexpr Parameter Switch(const char* name, Bytes8 field, S section) {
-    return {name, ParamType::Switch, Direct, 0, 1, 0, {}, Field(field), section, false};
+    return {name, ParamType::Switch, Direct, 0, 1, 0, {}, Field(field), {}, section, false};
 }
 
 inline constexpr const char* kTones[] = {"Flat", "Presence", "Bright"};
@@ -77,6 +83,8 @@ inline constexpr const char* kEq5Modes[] = {"5 Band Eq", "Eq/Resonator"};
 inline constexpr const char* kEq3Modes[] = {"3 Band Eq", "Eq/Resonator"};
 inline constexpr const char* kOffOn[] = {"Off", "On"};
 inline constexpr const char* kChorusWaves[] = {"Tri", "Sq."};
+inline constexpr Bytes8 kPrePostLevels[] = {&P::MixPreEq, &P::MixPostEq};       // by PrePostEq
+inline constexpr Bytes8 kMiscLevels[] = {&P::MixLeslie, &P::MixRingMod, &P::MixPitch};  // by the configuration
 
 // The choices, the switches, then the bars, each in the editor's order. A
 // bar's range is its positions: most vertical bars store the distance from
@@ -118,9 +126,9 @@ inline constexpr Parameter kParameters[] = {
     // configuration (ConfigSections.h)
     Bar(           "MixDirect",             Inverted,       0,    99,    0,  Field(&P::MixDirect),         S::Mix),
     Bar(           "MixMaster",             Inverted,       0,    99,    0,  Field(&P::MixMaster),         S::MixMaster),
-    Bar(           "MixPreampEq",           Inverted,       0,    99,    0,  NoField,                      S::Mix),
+    ChosenBar(     "MixPreampEq",           Inverted,       0,    99,    kPrePostLevels,                   S::Mix),
     Bar(           "MixPitch",              Inverted,       0,    99,    0,  Field(&P::MixPitch),          S::MixPitch),
-    Bar(           "MixLeslieRingModReson", Inverted,       0,    99,    0,  NoField,                      S::Mix),
+    ChosenBar(     "MixLeslieRingModReson", Inverted,       0,    99,    kMiscLevels,                      S::Mix),
     Bar(           "MixDelay",              Inverted,       0,    99,    0,  Field(&P::MixDelay),          S::Mix),
     Bar(           "MixReverb",             Inverted,       0,    99,    0,  Field(&P::MixReverb),         S::Mix),
     Bar(           "ModDepth",              Inverted,       0,    99,    0,  Field(&P::ModDepth),          S::Mix),
@@ -217,10 +225,11 @@ constexpr const Parameter& ParameterNamed(std::string_view name) {
 // positions read back into values, a choice's item indexes, 0 and 1.
 ValueRange RangeOf(const Parameter& parameter);
 
-// A value of the record outside its parameter's range; element is the tap
-// or slot of an array field, 0 otherwise.
+// A value of the record outside its parameter's range: the field that holds
+// it and, for an array field, the tap or slot (0 otherwise).
 struct OutOfRange {
     const Parameter* parameter;
+    RecordField field;
     int element;
     int value;
 };

@@ -79,6 +79,27 @@ TEST(BarCatalogue, HoldsEveryBarOnceWithItsKindAndRange) {
     EXPECT_EQ(listed, std::multiset<std::string>(expected.begin(), expected.end()));
 }
 
+// Every parameter of the core has its one control: a bar, a radio group or
+// a check box of its name, joined to its own row.
+TEST(BarCatalogue, EveryParameterHasItsControlOfItsType) {
+    std::multiset<std::string> joined;
+    for (const BarDescriptor& bar : BarCatalogue()) {
+        EXPECT_EQ(bar.param->type, ParamType::Bar) << bar.name;
+        joined.insert(bar.param->name);
+    }
+    for (const RadioGroupDescriptor& group : RadioGroups()) {
+        EXPECT_EQ(group.param->type, ParamType::Choice) << group.name;
+        joined.insert(group.param->name);
+    }
+    for (const CheckBoxDescriptor& box : CheckBoxes()) {
+        EXPECT_EQ(box.param->type, ParamType::Switch) << box.name;
+        joined.insert(box.param->name);
+    }
+    std::multiset<std::string> all;
+    for (const Parameter& p : Parameters()) all.insert(p.name);
+    EXPECT_EQ(joined, all);
+}
+
 TEST(BarCatalogue, ValueBoxIsTheBarsNameWithValSaveTheExceptions) {
     const std::map<std::string, std::string> exceptions = {
         {"EqAmp1", "Eq3Amp1Val"}, {"EqAmp2", "Eq3Amp2Val"}, {"EqAmp3", "Eq3Amp3Val"},

@@ -109,12 +109,20 @@ TEST(Parameters, EachValueOutsideItsRangeIsFoundOnceWithItsElement) {
     r.EqFreq3 = 1999;      // shown by both parametric EQs
     r.GEQ_1KHz = -15;
     r.ReverbGateOn = 2;
+    r.MixPostEq = 100;     // the levels a mode chooses for one bar
+    r.MixRingMod = 120;
+    r.MixPitch = 101;      // a level of its own bar, which the MISC bar also shows: found once
     const std::vector<OutOfRange> found = OutOfRangeValues(r);
     std::vector<std::string> names;
     for (const OutOfRange& o : found) names.push_back(std::string(o.parameter->name) + "[" +
                                                       std::to_string(o.element) + "]=" + std::to_string(o.value));
-    EXPECT_EQ(names, (std::vector<std::string>{"QuadConfig[0]=8", "ReverbGateOn[0]=2", "TapVol[5]=100",
+    EXPECT_EQ(names, (std::vector<std::string>{"QuadConfig[0]=8", "ReverbGateOn[0]=2", "MixPreampEq[0]=100",
+                                               "MixPitch[0]=101", "MixLeslieRingModReson[0]=120", "TapVol[5]=100",
                                                "PitchSpeed[0]=99", "GEQ_1KHz[0]=-15", "Eq5Freq5[0]=1999"}));
+    ASSERT_EQ(found.size(), names.size());
+    EXPECT_EQ(found[2].field, Field(&PatchRecord::MixPostEq));
+    EXPECT_EQ(found[4].field, Field(&PatchRecord::MixRingMod));
+    EXPECT_EQ(found[5].field, Field(&PatchRecord::TapVol, Element::Tap));
 }
 
 TEST(Parameters, ModesAreTheParametersThatDecideWhatElseIsShown) {
