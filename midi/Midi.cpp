@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <new>
 
@@ -10,6 +9,7 @@
 #include "common/Log.h"
 #include "midi/MidiCodes.h"
 #include "midi/MidiDevices.h"
+#include "midi/PortNames.h"
 
 namespace tw {
 
@@ -24,6 +24,7 @@ struct MidiState {
     std::uint8_t inBuffer[kMidiInBufferSize];
     std::atomic<bool> inActive = false;  // written by the window thread only
     std::string openName;                // window thread only
+    std::string openInName;              // window thread only
     std::string openFailure;             // window thread only
     ReceiveQueue queue;
     std::atomic<std::uint32_t> msgCount = 0;
@@ -32,17 +33,6 @@ struct MidiState {
 };
 
 MidiState g_midi;
-
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-int FindName(const std::vector<std::string>& names, const std::string& name) {
-    const auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, name); });
-    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
-}
 
 using NumDevs = int (*)();
 using DevName = int (*)(int, std::string&);
@@ -79,7 +69,9 @@ std::vector<std::string> ListDevices() {
     FillNames(g_midi.inNames, InGetNumDevs, InGetDevName, "MIDI In ");
     std::vector<std::string> offered;
     for (const std::string& name : g_midi.outNames) {
-        if (FindName(g_midi.inNames, name) < 0) continue;
+        if (std::none_of(g_midi.inNames.begin(), g_midi.inNames.end(),
+                         [&name](const std::string& in) { return SameName(in, name); }))
+            continue;
         offered.push_back(name);
         LogLine("Device " + name);
     }
@@ -90,10 +82,12 @@ std::vector<std::string> ListDevices() {
 const std::vector<std::string>& MidiOutNames() { return g_midi.outNames; }
 const std::vector<std::string>& MidiInNames() { return g_midi.inNames; }
 
-int MidiOpen(const std::string& name) {
-    const int in = FindName(g_midi.inNames, name);
-    const int out = FindName(g_midi.outNames, name);
-    LogLine("Opening " + name);
+int MidiOpen(const std::string& name) { return MidiOpen(name, name); }
+
+int MidiOpen(const std::string& inName, const std::string& outName) {
+    const int in = FindPort(g_midi.inNames, inName);
+    const int out = FindPort(g_midi.outNames, outName);
+    LogLine("Opening " + (SameName(inName, outName) ? inName : inName + " and " + outName));
     bool outOpen = false, inOpen = false, prepared = false, started = false;
     g_midi.openFailure.clear();
     if (in < 0 && out < 0) {
@@ -128,7 +122,10 @@ int MidiOpen(const std::string& name) {
         if (inOpen) InClose();
         if (outOpen) OutClose();
     }
-    if (started) g_midi.openName = g_midi.outNames[out];
+    if (started) {
+        g_midi.openName = g_midi.outNames[out];
+        g_midi.openInName = g_midi.inNames[in];
+    }
     const int result = started ? 0 : 1;
     LogLine("OPEN: " + std::to_string(result));
     return result;
@@ -141,6 +138,7 @@ int MidiClose() {
     // Cleared first: from here on the callback neither queues nor hands back.
     g_midi.inActive = false;
     g_midi.openName.clear();
+    g_midi.openInName.clear();
     OutClose();
     if (int code = InStop()) return code;
     if (int code = InReset()) return code;
@@ -152,6 +150,7 @@ int MidiClose() {
 bool MidiInActive() { return g_midi.inActive; }
 
 std::string MidiDeviceName() { return g_midi.openName; }
+std::string MidiInDeviceName() { return g_midi.openInName; }
 
 void MidiInCallback(unsigned event, std::uintptr_t param1, std::uintptr_t) {
     switch (event) {

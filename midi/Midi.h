@@ -28,8 +28,12 @@ const std::vector<std::string>& MidiInNames();
 
 // Opens the output and the input of that name and starts input: 0, or 1
 // with everything this attempt opened closed again and the reason in
-// MidiOpenFailure.
+// MidiOpenFailure. Each name is looked up in the last listing as
+// midi::FindPort finds a remembered port, so that a pair remembered before
+// the interface was plugged in again still opens.
 int MidiOpen(const std::string& name);
+// The same for an input and an output of different names.
+int MidiOpen(const std::string& inName, const std::string& outName);
 // Why the last MidiOpen failed ("the output device cannot be opened"); ""
 // after one that succeeded.
 const std::string& MidiOpenFailure();
@@ -39,6 +43,8 @@ bool MidiInActive();
 // The name of the open pair, as the output device lists it; "" while none is
 // open.
 std::string MidiDeviceName();
+// The open input's name as the input device lists it; "" while none is open.
+std::string MidiInDeviceName();
 
 // The input device's callback, on the MIDI thread.
 void MidiInCallback(unsigned event, std::uintptr_t param1, std::uintptr_t param2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <regex>
 
 namespace tw::midi {
 
@@ -64,6 +65,48 @@ bool IsClientPort(std::string_view portName, std::string_view client) {
     if (rest.empty()) return true;
     return rest.size() > 1 && rest[0] == '-' &&
            std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string StableName(std::string_view name) {
+    // A word of its own: "20:0" or "[20]", before the end, a blank, a colon
+    // or a closing bracket.
+    static const std::regex kNumbers(R"(\s+(\d+:\d+|\[\d+\])(?=$|[\s:)\]]))");
+    return std::regex_replace(std::string(name), kNumbers, "");
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+int FindPort(const std::vector<std::string>& names, std::string_view wanted) {
+    const auto find = [&names](auto matches) {
+        const auto it = std::find_if(names.begin(), names.end(), matches);
+        return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+    };
+    if (const int exact = find([wanted](const std::string& n) { return SameName(n, wanted); }); exact >= 0)
+        return exact;
+    const std::string stable = StableName(wanted);
+    return find([&stable](const std::string& n) { return SameName(StableName(n), stable); });
+}
+
+PortChoice ChoosePorts(const std::vector<std::string>& ins, const std::vector<std::string>& outs,
+                       std::string_view lastIn, std::string_view lastOut) {
+    PortChoice choice;
+    const int rememberedIn = FindPort(ins, lastIn);
+    choice.in = rememberedIn >= 0 ? rememberedIn : ins.empty() ? -1 : 0;
+    const int rememberedOut = FindPort(outs, lastOut);
+    const int sameName = choice.in >= 0 ? FindPort(outs, ins[choice.in]) : -1;
+    if (rememberedIn >= 0 && rememberedOut >= 0)
+        choice.out = rememberedOut;
+    else if (sameName >= 0)
+        choice.out = sameName;
+    else if (rememberedOut >= 0)
+        choice.out = rememberedOut;
+    else
+        choice.out = outs.empty() ? -1 : 0;
+    return choice;
 }
 
 }  // namespace tw::midi

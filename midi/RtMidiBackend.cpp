@@ -117,9 +117,31 @@ std::optional<RtMidi::Api> ApiOf(RtMidiService service) {
     return std::nullopt;
 }
 
+// What libjack would write to the terminal goes to the log instead, except
+// while a listing looks for a server that may not be there.
+std::atomic<int> g_jackListings = 0;
+
+void JackSaid(const char* text) {
+    if (g_jackListings == 0) LogLine(std::string("MIDI: JACK: ") + text);
+}
+
+// Before RtMidi's JACK object is made: RtMidi writes its warning of a server
+// that is not there to the terminal before its error callback can be set.
+bool JackServerRuns() {
+    ++g_jackListings;
+    jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    --g_jackListings;
+    if (client) jack_client_close(client);
+    return client != nullptr;
+}
+
 // Makes RtMidi's object for one service, with its error callback.
 template <class Midi>
 int Create(RtMidi::Api api, Errors& errors, std::unique_ptr<Midi>& midi) {
+    if (api == RtMidi::UNIX_JACK && !JackServerRuns()) {
+        errors.Record(RtMidiError::DRIVER_ERROR, "the JACK server is not running");
+        return MMSYSERR_NODRIVER;
+    }
     int code = Call(errors, [&] {
         midi = std::make_unique<Midi>(api, kClientName);
         midi->setErrorCallback(&OnError, &errors);
@@ -193,7 +215,9 @@ void AddJackPorts(jack_client_t* client, unsigned long joins, std::vector<RtMidi
 // it counts), and each try costs libjack's set-up, milliseconds even with
 // no server.
 void ListJack(std::vector<RtMidiBackend::Port>& outs, std::vector<RtMidiBackend::Port>& ins) {
+    ++g_jackListings;
     jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    --g_jackListings;
     if (!client) return;  // no server: nothing to list
     AddJackPorts(client, JackPortIsInput, outs);
     AddJackPorts(client, JackPortIsOutput, ins);
@@ -222,7 +246,10 @@ void Delivered(double, std::vector<unsigned char>* message, void* receiver) {
 
 }  // namespace
 
-RtMidiBackend::RtMidiBackend(RtMidiService service) : service_(service) {}
+RtMidiBackend::RtMidiBackend(RtMidiService service) : service_(service) {
+    jack_set_error_function(&JackSaid);
+    jack_set_info_function(&JackSaid);
+}
 
 RtMidiBackend::~RtMidiBackend() {
     CloseIn();

@@ -1,11 +1,14 @@
 #pragma once
-// The MIDI device dialog: the names that are both an output and an input
-// device, one of which the user opens as the pair the program talks to.
+// The MIDI device dialog: the input and the output the program talks to.
+// The inputs are listed with the names that are both an output and an input
+// first; choosing an input chooses the output of its name, where there is
+// one, and the output can be chosen apart (a program's virtual ports are
+// named apart).
 #include <string>
 
+#include "app/device/DeviceNameBox.h"
 #include "app/device/DeviceSession.h"
 #include "forms/Buttons.h"
-#include "forms/ComboBox.h"
 #include "forms/Containers.h"
 #include "forms/Form.h"
 
@@ -14,16 +17,20 @@ public:
     explicit TFormDevice(tw::DeviceSession& device);
 
     tw::forms::Label* LabelInDevName;
-    tw::forms::ComboBox* ComboBoxInDevs;
+    DeviceNameBox* ComboBoxInDevs;
+    tw::forms::Label* LabelOutDevName;
+    DeviceNameBox* ComboBoxOutDevs;
     tw::forms::Label* LabelMidiDevError;
     tw::forms::Button* ButtonMidiDevOpen;
     tw::forms::Button* ButtonMidiDevCancel;
 
+    void ComboBoxInDevsChange(QObject* sender);
     void ButtonMidiDevOpenClick(QObject* sender);
     void ButtonMidiDevCancelClick(QObject* sender);
 
-    // Lists the devices afresh, the pair opened last selected when it is
-    // listed, else the first, and asks.
+    // Lists the devices afresh, the input and the output opened last
+    // selected when they are listed (as midi::ChoosePorts chooses), else the
+    // first input and the output of its name, and asks.
     void Ask();
 
 private:

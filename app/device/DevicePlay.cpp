@@ -1,10 +1,9 @@
 #include "app/device/DevicePlay.h"
 
-#include <algorithm>
-
 #include "app/settings/SettingKeys.h"
 #include "common/Log.h"
 #include "midi/Midi.h"
+#include "midi/PortNames.h"
 
 DevicePlay::DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
                        tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window)
@@ -20,11 +19,13 @@ DevicePlay::DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw
 
 bool DevicePlay::OpenAtStart() {
     if (!DeviceOpenAtStart->isChecked()) return false;
-    const std::string last = device_.LastOpened();
-    const std::vector<std::string> devices = tw::ListDevices();
-    if (last.empty() || std::find(devices.begin(), devices.end(), last) == devices.end()) {
+    const std::string in = device_.LastOpened(), out = device_.LastOpenedOutput();
+    tw::ListDevices();
+    // Matched without the numbers an interface plugged in again changes.
+    if (in.empty() || tw::midi::FindPort(tw::MidiInNames(), in) < 0 ||
+        tw::midi::FindPort(tw::MidiOutNames(), out) < 0) {
         tw::LogLine("Open at Start: the device opened last is not listed");
         return false;
     }
-    return device_.Open(last);
+    return device_.Open(in, out);
 }

@@ -6,6 +6,7 @@
 #include "app/windows/Report.h"
 #include "common/Log.h"
 #include "midi/Midi.h"
+#include "midi/PortNames.h"
 
 namespace tw {
 
@@ -17,18 +18,27 @@ void DeviceSession::Tell(DeviceEvent event) {
 
 std::string DeviceSession::Name() const { return MidiDeviceName(); }
 
+std::string DeviceSession::InName() const { return MidiInDeviceName(); }
+
 std::string DeviceSession::LastOpened() const { return settings::LastDevice.Get(); }
 
-bool DeviceSession::Open(const std::string& name) {
-    const int result = MidiOpen(name) & 0xFF;
+std::string DeviceSession::LastOpenedOutput() const {
+    const std::string out = settings::LastOutput.Get();
+    return out.empty() ? LastOpened() : out;
+}
+
+bool DeviceSession::Open(const std::string& in, const std::string& out) {
+    const int result = MidiOpen(in, out) & 0xFF;
     if (result != 0) {
+        const std::string name = midi::SameName(in, out) ? in : in + " and " + out;
         ReportError(result, "opening Midi device: " + MidiOpenFailure() + (name.empty() ? "" : ": " + name));
         state_ = DeviceState::Closed;
         Tell(DeviceEvent::Closed);
         return false;
     }
     LogLine("Midi devices succesfully opened");
-    settings::LastDevice.Set(name);
+    settings::LastDevice.Set(in);
+    settings::LastOutput.Set(out);
     state_ = DeviceState::Open;
     Tell(DeviceEvent::Opened);
     return true;

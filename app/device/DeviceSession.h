@@ -40,12 +40,19 @@ public:
     // The pair open, or being asked by a search, as the output lists it; ""
     // while none is.
     std::string Name() const;
-    // The pair opened last, as remembered between runs; "" before any.
+    // The open input's name as the input lists it; "" while none is open.
+    std::string InName() const;
+    // The input and the output opened last, as remembered between runs; ""
+    // before any.
     std::string LastOpened() const;
+    std::string LastOpenedOutput() const;
 
-    // Opens the pair of that name for the user: remembered and told, or the
-    // failure reported with the system's reason. True when it opened.
-    bool Open(const std::string& name);
+    // Opens the input and the output of those names for the user (each
+    // found as midi::FindPort finds a remembered port): remembered and told,
+    // or the failure reported with the system's reason. True when it opened.
+    bool Open(const std::string& in, const std::string& out);
+    // The same for the input and the output of one name.
+    bool Open(const std::string& name) { return Open(name, name); }
     // Closes the open pair, if any; a failure to close is reported.
     void Close();
 

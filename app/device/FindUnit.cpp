@@ -37,6 +37,7 @@ FindUnit::~FindUnit() = default;
 
 void FindUnit::DeviceFindUnitClick() {
     if (running_) return;
+    wasOpenIn_ = device_.IsOpen() ? device_.InName() : std::string();
     wasOpen_ = device_.IsOpen() ? device_.Name() : std::string();
     device_.BeginSearch();
     devices_ = tw::ListDevices();
@@ -107,7 +108,7 @@ void FindUnit::Finish() {
 }
 
 void FindUnit::Reopen() {
-    if (!wasOpen_.empty()) device_.Open(wasOpen_);
+    if (!wasOpen_.empty()) device_.Open(wasOpenIn_, wasOpen_);
 }
 
 std::optional<std::string> ChooseFoundUnit(QWidget* parent, const std::vector<std::string>& found) {

@@ -44,7 +44,7 @@ private:
     std::vector<std::string> devices_;
     std::vector<std::string> found_;
     std::size_t next_ = 0;
-    std::string wasOpen_;
+    std::string wasOpenIn_, wasOpen_;
     bool running_ = false;
     bool stopping_ = false;
 };

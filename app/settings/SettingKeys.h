@@ -29,8 +29,11 @@ struct Setting {
     }
 };
 
-// The device pair opened last, preselected while it is present.
+// The input and the output opened last, preselected while they are present.
+// A pair remembered by an older version has no output of its own: the
+// input's name stands for both.
 inline const Setting<std::string> LastDevice{QStringLiteral("Device/LastOpened"), {}};
+inline const Setting<std::string> LastOutput{QStringLiteral("Device/LastOpenedOutput"), {}};
 inline const Setting<bool> OpenAtStart{QStringLiteral("Device/OpenAtStart"), false};
 inline const Setting<bool> LiveAudition{QStringLiteral("Device/LiveAudition"), false};
 inline const Setting<bool> VerifyWrites{QStringLiteral("Device/VerifyWrites"), true};

@@ -1,6 +1,8 @@
 // The device dialog at start and from Device > Open, Device > Close, the end
 // of the program, and the receive path's two timers, over a MIDI service of
 // the test's own.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +31,12 @@ std::vector<std::uint8_t> ProgramDump(int program) {
     tw::EncodeToSysEx(image, tw::kPatchImageSize, message.data() + 7, tw::kPackedImageSize);
     message.push_back(0xF7);
     return message;
+}
+
+QStringList Entries(const QComboBox* box) {
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    return entries;
 }
 
 bool DeviceCommandsEnabled() {
@@ -76,15 +84,19 @@ INSTANTIATE_TEST_SUITE_P(Ops, DeviceCommandsTest, ::testing::Values(DeviceOp::En
 
 TEST_F(DeviceDialogTest, TheDialogIsDesignedAsItsForm) {
     EXPECT_EQ(FormDevice->Caption(), "MIDI Device");
-    EXPECT_EQ(FormDevice->Width(), 265);
-    EXPECT_EQ(FormDevice->Height(), 165);
+    // Wide enough for the usual ALSA names whole, with a row for the output.
+    EXPECT_EQ(FormDevice->Width(), 425);
+    EXPECT_EQ(FormDevice->Height(), 194);
     EXPECT_EQ(FormDevice->LabelInDevName->Caption(), "MIDI Input Device");
+    EXPECT_EQ(FormDevice->LabelOutDevName->Caption(), "MIDI Output Device");
     EXPECT_EQ(FormDevice->LabelMidiDevError->Caption(), "");  // no error to show
     EXPECT_EQ(FormDevice->ButtonMidiDevOpen->Caption(), "Open");
     EXPECT_EQ(FormDevice->ButtonMidiDevCancel->Caption(), "Cancel");
     // A list to choose from, not a box to type in.
     EXPECT_FALSE(FormDevice->ComboBoxInDevs->isEditable());
     EXPECT_EQ(FormDevice->ComboBoxInDevs->placeholderText(), "No MIDI devices found");
+    EXPECT_FALSE(FormDevice->ComboBoxOutDevs->isEditable());
+    EXPECT_EQ(FormDevice->ComboBoxOutDevs->placeholderText(), "No MIDI devices found");
 }
 
 TEST_F(DeviceDialogTest, StartupEndsWithTheDialogBeforeTheMainWindowShows) {
@@ -157,7 +169,7 @@ TEST_F(DeviceDialogTest, DeviceOpenListsAfreshAfterACancelledStart) {
     ModalDriver user([&](QWidget*) {
         for (int i = 0; i < FormDevice->ComboBoxInDevs->count(); ++i)
             offered << FormDevice->ComboBoxInDevs->itemText(i);
-        FormDevice->ComboBoxInDevs->SetItemIndex(1);
+        FormDevice->ComboBoxInDevs->setCurrentIndex(1);
         FormDevice->ButtonMidiDevOpen->click();
     });
     MainForm->Open->Click();
@@ -259,4 +271,103 @@ TEST_F(DeviceDialogTest, ReportsOfTheMidiThreadWaitForTheErrorWindow) {
     ASSERT_TRUE(RunUntil([&] { return second.Done(); }));
     EXPECT_EQ(shown, (std::vector<QString>{"Error [7] sending SYSEX to Midi output device",
                                            "Error [2] no memory left to queue data"}));
+}
+
+// A program's virtual ports are named apart ("keys:in", "synth:out"): the
+// inputs without an output of their name are listed after the pairs, and the
+// output is chosen apart and remembered with the input.
+TEST_F(DeviceDialogTest, AnInputAndAnOutputOfDifferentNamesOpenAndAreRemembered) {
+    service.outPorts = {"tonewright-sim", "synth:out"};
+    service.inPorts = {"keys:in", "tonewright-sim"};
+    StartupCancellingTheDeviceDialog();
+    QStringList ins, outs;
+    ModalDriver user([&](QWidget*) {
+        ins = Entries(FormDevice->ComboBoxInDevs);
+        outs = Entries(FormDevice->ComboBoxOutDevs);
+        EXPECT_EQ(FormDevice->ComboBoxOutDevs->currentText(), "tonewright-sim");
+        FormDevice->ComboBoxInDevs->setCurrentIndex(1);  // keys:in: the output stays
+        EXPECT_EQ(FormDevice->ComboBoxOutDevs->currentText(), "tonewright-sim");
+        FormDevice->ComboBoxOutDevs->setCurrentIndex(1);
+        FormDevice->ButtonMidiDevOpen->click();
+    });
+    MainForm->Open->Click();
+    EXPECT_EQ(ins, (QStringList{"tonewright-sim", "keys:in"}));
+    EXPECT_EQ(outs, (QStringList{"tonewright-sim", "synth:out"}));
+    EXPECT_EQ(service.openIn, 0);
+    EXPECT_EQ(service.openOut, 1);
+    EXPECT_TRUE(DeviceCommandsEnabled());
+    EXPECT_EQ(tw::MidiInDeviceName(), "keys:in");
+    EXPECT_EQ(tw::MidiDeviceName(), "synth:out");
+    const QStringList lines = FormDebug->MemoLog->Lines();
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              (QStringList{"Opening keys:in and synth:out", "OPEN: 0", "Midi devices succesfully opened"}));
+
+    MainForm->Close->Click();
+    QString inShown, outShown, outAfterPair;
+    ModalDriver again([&](QWidget*) {
+        inShown = FormDevice->ComboBoxInDevs->currentText();
+        outShown = FormDevice->ComboBoxOutDevs->currentText();
+        FormDevice->ComboBoxInDevs->setCurrentIndex(0);  // a pair: its output follows
+        outAfterPair = FormDevice->ComboBoxOutDevs->currentText();
+        FormDevice->ButtonMidiDevCancel->click();
+    });
+    MainForm->Open->Click();
+    EXPECT_EQ(inShown, "keys:in");
+    EXPECT_EQ(outShown, "synth:out");
+    EXPECT_EQ(outAfterPair, "tonewright-sim");
+}
+
+// ALSA's names carry the client's number, which changes when the interface
+// is plugged in again: the pair opened last is still the one selected.
+TEST_F(DeviceDialogTest, ThePairOpenedLastIsSelectedWhenPluggedInAgain) {
+    service.outPorts = service.inPorts = {"Midi Through:Midi Through Port-0 14:0", "UM-ONE:UM-ONE MIDI 1 20:0"};
+    ModalDriver user([&](QWidget*) {
+        FormDevice->ComboBoxInDevs->setCurrentIndex(1);
+        FormDevice->ButtonMidiDevOpen->click();
+    });
+    MainForm->Startup();
+    ASSERT_EQ(tw::MidiDeviceName(), "UM-ONE:UM-ONE MIDI 1 20:0");
+    MainForm->Close->Click();
+    service.outPorts = service.inPorts = {"Midi Through:Midi Through Port-0 14:0", "UM-ONE:UM-ONE MIDI 1 24:0"};
+    QString inShown, outShown;
+    ModalDriver again([&](QWidget*) {
+        inShown = FormDevice->ComboBoxInDevs->currentText();
+        outShown = FormDevice->ComboBoxOutDevs->currentText();
+        FormDevice->ButtonMidiDevOpen->click();
+    });
+    MainForm->Open->Click();
+    EXPECT_EQ(inShown, "UM-ONE:UM-ONE MIDI 1 24:0");
+    EXPECT_EQ(outShown, "UM-ONE:UM-ONE MIDI 1 24:0");
+    EXPECT_EQ(service.openIn, 1);
+    EXPECT_EQ(service.openOut, 1);
+}
+
+// A name too long for the box: its start and end shown, the whole of it the
+// tooltip; the open list as wide as the name.
+TEST_F(DeviceDialogTest, ALongNameIsElidedInTheMiddleWithTheWholeNameAsItsTip) {
+    const std::string longName = "Scarlett 18i20 USB:Scarlett 18i20 USB MIDI 1 with a long port name 24:0";
+    service.outPorts = service.inPorts = {"tonewright-sim", longName};
+    QString shortShown, longShown, tip, itemTip;
+    int listWidth = 0, nameWidth = 0;
+    ModalDriver user([&](QWidget*) {
+        DeviceNameBox* box = FormDevice->ComboBoxInDevs;
+        shortShown = box->ShownText();
+        box->setCurrentIndex(1);
+        longShown = box->ShownText();
+        tip = box->toolTip();
+        itemTip = box->itemData(1, Qt::ToolTipRole).toString();
+        listWidth = box->view()->minimumWidth();
+        nameWidth = box->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+        FormDevice->ButtonMidiDevOpen->click();
+    });
+    MainForm->Startup();
+    const QString whole = QString::fromStdString(longName);
+    EXPECT_EQ(shortShown, "tonewright-sim");
+    EXPECT_TRUE(longShown.startsWith("Scarlett")) << longShown.toStdString();
+    EXPECT_TRUE(longShown.endsWith("24:0")) << longShown.toStdString();
+    EXPECT_TRUE(longShown.contains(QChar(0x2026))) << longShown.toStdString();
+    EXPECT_EQ(tip, whole);
+    EXPECT_EQ(itemTip, whole);
+    EXPECT_GE(listWidth, nameWidth);
+    EXPECT_EQ(tw::MidiDeviceName(), longName);
 }

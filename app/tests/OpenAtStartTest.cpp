@@ -11,13 +11,17 @@ struct StartCase {
     const char* name;
     bool openAtStart;
     const char* lastOpened;  // the pair the user opened in the run before
+    const char* listed;      // the pair listed at this start
     bool dialogShows;
 };
 
 const StartCase kStartCases[] = {
-    {"CheckedAndListedOpensWithoutAsking", true, "tonewright-sim", false},
-    {"CheckedButNoLongerListedAsks", true, "unit-unplugged", true},
-    {"UncheckedAsks", false, "tonewright-sim", true},
+    {"CheckedAndListedOpensWithoutAsking", true, "tonewright-sim", "tonewright-sim", false},
+    {"CheckedButNoLongerListedAsks", true, "unit-unplugged", "tonewright-sim", true},
+    {"UncheckedAsks", false, "tonewright-sim", "tonewright-sim", true},
+    // Plugged in again, the interface's client has another number.
+    {"CheckedAndPluggedInAgainOpensWithoutAsking", true, "UM-ONE:UM-ONE MIDI 1 20:0", "UM-ONE:UM-ONE MIDI 1 24:0",
+     false},
 };
 
 }  // namespace
@@ -35,14 +39,14 @@ TEST_P(OpenAtStartTest, TheNextStartOpensOrAsks) {
     MainForm->Close->Click();
     FreeForms();
 
-    service.outPorts = service.inPorts = {"tonewright-sim"};
+    service.outPorts = service.inPorts = {c.listed};
     CreateForms();
     EXPECT_EQ(MainForm->Play->DeviceOpenAtStart->isChecked(), c.openAtStart);
     tw::testing::ModalDriver user([](QWidget*) { FormDevice->ButtonMidiDevCancel->click(); });
     MainForm->Startup();
     EXPECT_EQ(user.Done(), c.dialogShows);
     EXPECT_EQ(MainForm->Close->Enabled(), !c.dialogShows);
-    EXPECT_EQ(tw::MidiDeviceName(), c.dialogShows ? "" : "tonewright-sim");
+    EXPECT_EQ(tw::MidiDeviceName(), c.dialogShows ? "" : c.listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenAtStartTest, ::testing::ValuesIn(kStartCases),

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,23 @@ TEST(JackListing, ListsThePeerBothWaysAndNeverOurOwnPorts) {
     EXPECT_THAT(MidiInNames(), Each(Not(HasSubstr("Tonewright"))));
     EXPECT_THAT(MidiOutNames(), Contains("tonewright-sim"));
     MidiClose();
+    MidiInit();
+}
+
+// Without a server, nothing of libjack's or RtMidi's reaches the terminal:
+// the listing is empty, an open fails with its reason in the log.
+TEST(JackListing, WithNoServerNothingIsWrittenToTheTerminal) {
+    setenv("JACK_DEFAULT_SERVER", ("tw-none-" + std::to_string(getpid())).c_str(), 1);
+    MidiInit();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    ListDevices();
+    ListDevices();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out, "");
+    EXPECT_THAT(MidiOutNames(), Each(Not(HasSubstr("tonewright-sim"))));
     MidiInit();
 }
 
