@@ -1,11 +1,18 @@
 #pragma once
 // The program's one MIDI output path: a whole SysEx message on the open
 // output device.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tw {
+
+// The time count bytes take on the MIDI wire: 31,250 bit/s, 10 bits a byte.
+constexpr std::chrono::microseconds WireTime(std::size_t count) {
+    return std::chrono::microseconds(320 * static_cast<long>(count));
+}
 
 // Logs the message with LogBytes under the caption, sends it, and waits
 // until the device is done with it: 0, or the device layer's code
@@ -14,5 +21,9 @@ namespace tw {
 // MIDIERR_STILLPLAYING and a log line, so the window never freezes. The
 // caller's bytes are free again on return.
 int SendSysEx(const std::uint8_t* bytes, std::size_t count, std::string_view caption);
+
+// Why the device layer's code stopped a message: "no MIDI output device is
+// open", ...
+std::string SendFailureReason(int code);
 
 }  // namespace tw

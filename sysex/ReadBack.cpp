@@ -46,4 +46,16 @@ std::vector<int> DifferingPrograms(const PatchBankData& written, std::uint8_t pr
     return differ;
 }
 
+std::string ProgramRanges(const std::vector<int>& programs) {
+    std::string text;
+    for (std::size_t i = 0; i < programs.size();) {
+        std::size_t j = i;
+        while (j + 1 < programs.size() && programs[j + 1] == programs[j] + 1) ++j;
+        text += (text.empty() ? "" : ", ") + std::to_string(programs[i]) +
+                (j > i ? "-" + std::to_string(programs[j]) : "");
+        i = j + 1;
+    }
+    return text;
+}
+
 }  // namespace tw

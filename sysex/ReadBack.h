@@ -4,6 +4,7 @@
 // that were written, image for image. Nothing here stores into a bank.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "patch/PatchBank.h"
@@ -26,5 +27,8 @@ bool IsAnswerTo(std::uint8_t program, const std::uint8_t* message, std::size_t c
 // zero-filled buffers, as they are sent.
 std::vector<int> DifferingPrograms(const PatchBankData& written, std::uint8_t program, const std::uint8_t* message,
                                    std::size_t count);
+
+// "0-3, 7, 47": the programs (in order), runs of neighbours as one range.
+std::string ProgramRanges(const std::vector<int>& programs);
 
 }  // namespace tw

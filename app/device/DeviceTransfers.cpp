@@ -34,18 +34,6 @@ TransferStep Dump(const Written& written, std::uint8_t program, std::string what
             std::move(what)};
 }
 
-// "0-3, 7, 47": the programs, runs of neighbours as one range.
-std::string Ranges(const std::vector<int>& programs) {
-    std::string text;
-    for (std::size_t i = 0; i < programs.size();) {
-        std::size_t j = i;
-        while (j + 1 < programs.size() && programs[j + 1] == programs[j] + 1) ++j;
-        text += (text.empty() ? "" : ", ") + N(programs[i]) + (j > i ? "-" + N(programs[j]) : "");
-        i = j + 1;
-    }
-    return text;
-}
-
 // The error for the programs read back other than written, each logged; ""
 // when there are none.
 std::string Differences(const std::string& name, const std::vector<int>& differ) {
@@ -55,7 +43,7 @@ std::string Differences(const std::string& name, const std::vector<int>& differ)
     if (differ.size() == 1)
         return name + ": program " + N(differ[0]) + " as read back from the unit differs from what was written";
     return name + ": " + N(static_cast<int>(differ.size())) +
-           " programs as read back from the unit differ from what was written: " + Ranges(differ);
+           " programs as read back from the unit differ from what was written: " + tw::ProgramRanges(differ);
 }
 
 bool UserWantsBankWrite(QWidget* parent) {

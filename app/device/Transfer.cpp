@@ -57,7 +57,7 @@ void Transfer::SendWhenDue() {
     const TransferStep& step = plan_.steps[sent_];
     if (plan_.sending) plan_.sending(sent_);
     if (const int code = step.send()) {
-        End("not sent", code, step.what + ": " + SendFailureReason(code));
+        End("not sent", code, step.what + ": " + tw::SendFailureReason(code));
         return;
     }
     // A device that holds the call until its wire time is over has already

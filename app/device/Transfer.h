@@ -15,17 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "midi/Exchange.h"
+
 namespace tw {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The time count bytes take on the MIDI wire: 31,250 bit/s, 10 bits a byte.
-constexpr std::chrono::microseconds WireTime(std::size_t count) {
-    return std::chrono::microseconds(320 * static_cast<long>(count));
-}
-
-// How much longer than the answer's wire time the unit may take to answer.
-inline constexpr std::chrono::seconds kAnswerPatience{2};
 
 // The error window's codes for what the transfer itself finds: no answer in
 // time, and an answer that differs from what was written.

@@ -5,26 +5,9 @@
 #include "app/windows/Error.h"
 #include "common/Display.h"
 #include "common/Log.h"
-#include "midi/MidiCodes.h"
+#include "midi/SendSysEx.h"
 
 namespace {
-
-using namespace tw::midi;
-
-struct Reason {
-    int code;
-    const char* text;
-};
-
-const Reason kSendReasons[] = {
-    {MMSYSERR_ERROR, "the MIDI service failed to send it"},
-    {MMSYSERR_INVALHANDLE, "no MIDI output device is open"},
-    {MMSYSERR_NODRIVER, "no MIDI service is running"},
-    {MMSYSERR_NOMEM, "no memory left to send it"},
-    {MMSYSERR_INVALPARAM, "the output device does not take a message of this length"},
-    {MIDIERR_STILLPLAYING, "the output device did not finish sending it"},
-    {MIDIERR_NOTREADY, "the output device is still busy with the message before"},
-};
 
 constexpr int kRetryMs = 100;
 
@@ -43,10 +26,4 @@ void ReportError(int code, const std::string& text) {
     ShowWhenFree(code, text);
 }
 
-std::string SendFailureReason(int code) {
-    for (const Reason& r : kSendReasons)
-        if (r.code == code) return r.text;
-    return "the MIDI service gave code " + std::to_string(code);
-}
-
-void ReportSendFailure(int code, const std::string& what) { ReportError(code, what + ": " + SendFailureReason(code)); }
+void ReportSendFailure(int code, const std::string& what) { ReportError(code, what + ": " + tw::SendFailureReason(code)); }

@@ -8,9 +8,5 @@
 // hides another; the log line comes at once.
 void ReportError(int code, const std::string& text);
 
-// Why the device layer's code stopped a message: "no MIDI output device is
-// open", ...
-std::string SendFailureReason(int code);
-
 // A message that was not sent: ReportError with "<what>: <reason>".
 void ReportSendFailure(int code, const std::string& what);

@@ -96,3 +96,19 @@ TEST(ReadBackTest, AMessageThatIsNoAnswerDiffersInEveryProgramAsked) {
 
 }  // namespace
 }  // namespace tw
+
+struct RangesCase {
+    std::vector<int> programs;
+    const char* text;
+};
+
+class ProgramRangesTest : public ::testing::TestWithParam<RangesCase> {};
+
+TEST_P(ProgramRangesTest, RunsOfNeighboursAreOneRange) {
+    EXPECT_EQ(tw::ProgramRanges(GetParam().programs), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramRangesTest,
+                         ::testing::Values(RangesCase{{}, ""}, RangesCase{{42}, "42"}, RangesCase{{0, 1}, "0-1"},
+                                           RangesCase{{0, 1, 2, 3, 7, 47}, "0-3, 7, 47"},
+                                           RangesCase{{5, 7, 8, 99}, "5, 7-8, 99"}));

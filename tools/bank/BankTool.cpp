@@ -1,5 +1,6 @@
 #include "tools/bank/BankTool.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -8,6 +9,7 @@
 #include "tools/bank/BankFormat.h"
 #include "tools/bank/RecordFields.h"
 #include "tools/bank/ShownValues.h"
+#include "tools/bank/UnitCommands.h"
 
 namespace tw::bank {
 
@@ -20,8 +22,20 @@ constexpr const char* kUsage =
     "       tonewright-bank show --raw FILE N   every stored field of patch N\n"
     "       tonewright-bank diff A B         the patches that differ, field by field\n"
     "       tonewright-bank --version        the program's version\n"
+    "The unit, through a MIDI device pair:\n"
+    "       tonewright-bank devices          the device pairs, one a line\n"
+    "       tonewright-bank read DEVICE OUT  Bank Read: the unit's 100 programs into OUT\n"
+    "       tonewright-bank write DEVICE IN --yes [--no-verify]\n"
+    "                                        Bank Write: IN into memories 0-99, read back\n"
+    "                                        and compared unless --no-verify\n"
+    "       tonewright-bank read-patch DEVICE N OUT.syx   program N (0 to 99) into OUT.syx\n"
+    "       tonewright-bank write-patch DEVICE N IN.syx [--no-verify]\n"
+    "                                        IN.syx into memory N, read back and compared\n"
     "The extension gives the format: .tnw (native bank), .bnk (Quadraverb GT\n"
-    "bank file), .ssx or .syx (raw SysEx bank dump).\n";
+    "bank file), .ssx or .syx (raw SysEx bank dump). DEVICE is a name as devices\n"
+    "lists it; the numbers after an ALSA name (\"20:0\") may be left out.\n"
+    "Progress and failures go to standard error; the exit status is 0 when done,\n"
+    "1 when a file or the unit failed, 2 for bad usage.\n";
 
 int Usage(std::FILE* err) {
     std::fputs(kUsage, err);
@@ -46,12 +60,14 @@ std::string ConfigName(std::uint8_t config) {
     return "unknown configuration " + std::to_string(config);
 }
 
+int UnknownFormat(const std::string& path, std::FILE* err) {
+    std::fprintf(err, "tonewright-bank: %s: unknown format\n", path.c_str());
+    return Usage(err);
+}
+
 int Convert(const std::string& in, const std::string& out, std::FILE* err) {
     const BankFormat outFormat = FormatOf(out);
-    if (outFormat == BankFormat::Unknown) {
-        std::fprintf(err, "tonewright-bank: %s: unknown format\n", out.c_str());
-        return Usage(err);
-    }
+    if (outFormat == BankFormat::Unknown) return UnknownFormat(out, err);
     PatchBankData bank;
     int status = 0;
     if (!Read(in, bank, err, status)) return status;
@@ -72,13 +88,22 @@ int Info(const std::string& path, std::FILE* out, std::FILE* err) {
     return 0;
 }
 
-int Show(const std::string& path, const std::string& number, bool raw, std::FILE* out, std::FILE* err) {
+// The patch number the word gives, 0 to 99; -1, with the usage on err, when
+// it gives none.
+int PatchNumber(const std::string& number, std::FILE* err) {
     int n = -1;
     const char* end = number.data() + number.size();
     if (std::from_chars(number.data(), end, n).ptr != end || n < 0 || n >= kBankSize) {
         std::fprintf(err, "tonewright-bank: %s: not a patch number (0 to 99)\n", number.c_str());
-        return Usage(err);
+        Usage(err);
+        return -1;
     }
+    return n;
+}
+
+int Show(const std::string& path, const std::string& number, bool raw, std::FILE* out, std::FILE* err) {
+    const int n = PatchNumber(number, err);
+    if (n < 0) return 2;
     PatchBankData bank;
     int status = 0;
     if (!Read(path, bank, err, status)) return status;
@@ -151,20 +176,48 @@ int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         return 0;
     }
     std::vector<std::string> operands;
-    bool raw = false;
+    bool raw = false, yes = false, verify = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--raw" && command == "show")
             raw = true;
+        else if (args[i] == "--yes" && command == "write")
+            yes = true;
+        else if (args[i] == "--no-verify" && (command == "write" || command == "write-patch"))
+            verify = false;
         else if (args[i].size() > 1 && args[i][0] == '-')
             return Unknown("option", args[i], err);
         else
             operands.push_back(args[i]);
     }
     if (command == "convert" && operands.size() == 2) return Convert(operands[0], operands[1], err);
+    if (command == "devices" && operands.empty()) return ListUnitDevices(out);
+    if (command == "read" && operands.size() == 2) {
+        if (FormatOf(operands[1]) == BankFormat::Unknown) return UnknownFormat(operands[1], err);
+        return ReadBankFromUnit(operands[0], operands[1], err);
+    }
+    if (command == "write" && operands.size() == 2) {
+        if (!yes) {
+            std::fputs("tonewright-bank: write replaces all 100 programs in the unit; it writes only when "
+                       "given --yes\n",
+                       err);
+            return 2;
+        }
+        return WriteBankToUnit(operands[0], operands[1], verify, err);
+    }
+    if ((command == "read-patch" || command == "write-patch") && operands.size() == 3) {
+        const int n = PatchNumber(operands[1], err);
+        if (n < 0) return 2;
+        const auto program = static_cast<std::uint8_t>(n);
+        if (command == "read-patch") return ReadPatchFromUnit(operands[0], program, operands[2], err);
+        return WritePatchToUnit(operands[0], program, operands[2], verify, err);
+    }
     if (command == "info" && operands.size() == 1) return Info(operands[0], out, err);
     if (command == "show" && operands.size() == 2) return Show(operands[0], operands[1], raw, out, err);
     if (command == "diff" && operands.size() == 2) return Diff(operands[0], operands[1], out, err);
-    if (!command.empty() && command != "convert" && command != "info" && command != "show" && command != "diff")
+    static const char* const kCommands[] = {"convert", "info",  "show",       "diff",
+                                            "devices", "read", "write", "read-patch", "write-patch"};
+    if (!command.empty() && std::none_of(std::begin(kCommands), std::end(kCommands),
+                                         [&command](const char* c) { return command == c; }))
         return Unknown(command.rfind('-', 0) == 0 ? "option" : "command", command, err);
     return Usage(err);
 }
