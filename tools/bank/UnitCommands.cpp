@@ -217,8 +217,8 @@ int ReadPatchFromUnit(const std::string& device, std::uint8_t program, const std
     PatchRecord record{};
     if (!ReadProgramDump(unit.Answer().data(), unit.Answer().size(), record))
         return Fail(err, device + ": the unit's dump of program " + N(program) + " could not be read");
-    if (const FileResult saved = SavePatchFile(record, program, path); !saved.Ok())
-        return Fail(err, DescribeFailure(saved, path));
+    if (const Result saved = SavePatchFile(record, program, path); !saved.Ok())
+        return Fail(err, Describe(saved, path));
     Say(err, "received program " + N(program) + ", written to " + path);
     return 0;
 }
@@ -227,8 +227,8 @@ int WritePatchToUnit(const std::string& device, std::uint8_t program, const std:
                      std::FILE* err) {
     auto bank = std::make_shared<PatchBankData>();
     InitPatchBank(*bank);
-    if (const FileResult loaded = LoadPatchFile((*bank)[program], path); !loaded.Ok())
-        return Fail(err, DescribeFailure(loaded, path));
+    if (const Result loaded = LoadPatchFile((*bank)[program], path); !loaded.Ok())
+        return Fail(err, Describe(loaded, path));
     const Written written = bank;
     Unit unit(device, err);
     int status = 0;
