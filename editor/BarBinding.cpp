@@ -59,24 +59,7 @@ void Read(TrackBar* bar, EditBox* box, const Parameter& row, U16LE& field) {
 }  // namespace
 
 void ShowBarValue(TrackBar* bar, EditBox* box, const Parameter& row, int value) {
-    if (!ShownWithHint(row.section)) {
-        SetBar(bar, box, row.kind, value);
-        return;
-    }
-    switch (row.kind) {
-        case BarKind::Signed:
-            ShowBarSigned(bar, box, static_cast<std::int8_t>(value));
-            break;
-        case BarKind::SignedVertical:
-            ShowBarSignedVert(bar, box, static_cast<std::int8_t>(value));
-            break;
-        case BarKind::Inverted16:
-            ShowBarInverted16(bar, box, static_cast<std::uint16_t>(value));
-            break;
-        default:
-            ShowBarInverted(bar, box, static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(row.offset));
-            break;
-    }
+    ShowBar(bar, box, row.kind, value, row.offset);
 }
 
 void ReadBarField(TrackBar* bar, EditBox* box, const Parameter& row, PatchRecord& record, int i) {

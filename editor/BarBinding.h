@@ -10,8 +10,7 @@ class TrackBar;
 
 namespace tw::editor {
 
-// Shows the field's value; the sections shown through the show routines set
-// the bar's hint too.
+// Shows the field's value: position, value box and hint.
 void ShowBarValue(forms::TrackBar* bar, forms::EditBox* box, const Parameter& row, int value);
 
 // Reads the bar's position into its field of the record (element i of an

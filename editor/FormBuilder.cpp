@@ -222,6 +222,8 @@ void BuildOtherControls(QWidget* panel) {
         auto* button = new forms::RadioButton(modType, types[i][0], QString::fromLatin1(types[i][1]));
         button->setGeometry(4, 8 + 22 * i, 48, 18);
     }
+    // A stored type that is none of the three, shown as its value.
+    AddLabel(modType, "MixModTypeMark", "", {4, 74, 48, kLabelHeight})->hide();
 
     QWidget* tap = Find(panel, "DelayTap");
     AddLabel(tap, "TapNumberLabel", "Number", {6, 17, 44, kLabelHeight});

@@ -8,8 +8,8 @@ class RadioGroup;
 
 namespace tw::editor {
 
-// A field beyond the group's last item shows as the last item: selecting
-// that item to show the field leaves the field as it is.
+// The selected item, when one is: a group that shows a value beyond its
+// items selects none, and leaves the field as it is.
 void StoreItemIndex(const forms::RadioGroup* group, std::uint8_t& field);
 
 }  // namespace tw::editor

@@ -33,7 +33,8 @@ void QuadEditor::LayoutReverb(int n) {
 }
 
 // The multitap mode belongs to the one configuration that offers it (the
-// display's rules have made any other patch's multitap mode mono).
+// display's rules have made any other patch's multitap mode mono). A mode
+// beyond the list shows both channels' delays, as the record holds them.
 void QuadEditor::LayoutDelay(int n) {
     const ConfigLayout layout = LayoutOfPatch(n);
     QWidget* delay = Control("PanelQuadDelay");
@@ -67,7 +68,7 @@ void QuadEditor::LayoutDelay(int n) {
             leftLabel->SetCaption(QStringLiteral("Delay"));
             leftFBackLabel->SetCaption(QStringLiteral("FBack"));
             break;
-        case 1:  // stereo
+        default:  // stereo, or none of the modes
             SetVisible({"DelayTap"}, false);
             SetVisible({"DelayNonTap"}, true);
             SetVisible(right, true);
@@ -77,8 +78,6 @@ void QuadEditor::LayoutDelay(int n) {
         case kMultitapMode:
             SetVisible({"DelayTap"}, true);
             SetVisible({"DelayNonTap"}, false);
-            break;
-        default:
             break;
     }
 }
@@ -112,17 +111,15 @@ void QuadEditor::LayoutMix(int n) {
     SetVisible({"MixLeslieRingModReson", "LeslieRingModReson", "MixLeslieRingModResonVal"}, layout.misc != nullptr);
 }
 
-// Follows the selected item of PrePostEq, which the mix section has just set.
-void QuadEditor::LayoutPreampEqMix(int) {
+// Only 0 is pre: the unit reads any other value as post.
+void QuadEditor::LayoutPreampEqMix(int n) {
     SetVisible({"MixPreampEq", "PreAmpEq"}, true);
-    Control<forms::Label>("PreAmpEq")->SetCaption(PrePostEq->ItemIndex() == 0 ? QStringLiteral("Preamp")
-                                                                               : QStringLiteral("Eq"));
+    Control<forms::Label>("PreAmpEq")->SetCaption(Shown(n).PrePostEq == 0 ? QStringLiteral("Preamp")
+                                                                           : QStringLiteral("Eq"));
 }
 
-// Follows the configuration group, which ShowPatch has set from the record:
-// a configuration beyond the last item shows as the last.
-void QuadEditor::LayoutPreamp(int) {
-    SetVisible({"PreOutLevel", "PreOutVal", "PreOutLabel"}, LayoutOf(QuadConfig->ItemIndex()).preampOut);
+void QuadEditor::LayoutPreamp(int n) {
+    SetVisible({"PreOutLevel", "PreOutVal", "PreOutLabel"}, LayoutOfPatch(n).preampOut);
 }
 
 void QuadEditor::LayoutResonator(int n) {

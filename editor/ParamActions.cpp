@@ -44,10 +44,14 @@ std::vector<ParamAction> QuadEditor::ParamActions() {
         // One change with what the new configuration brings (the display's
         // rules), then the window laid out for it.
         {QuadConfig, [this](int n) {
-             Edit(n, QuadConfig, [this](PatchRecord& p) {
-                 p.QuadConfig = static_cast<std::uint8_t>(QuadConfig->ItemIndex());
-                 p = ShownRecord(p, QuadConfig->ItemIndex(), EditQuadPatchName->Text());
+             std::vector<std::string> notes;
+             Edit(n, QuadConfig, [&](PatchRecord& p) {
+                 StoreItemIndex(QuadConfig, p.QuadConfig);
+                 ShownRecordResult shown = ShownRecord(p);
+                 p = shown.record;
+                 notes = std::move(shown.notes);
              });
+             if (!notes.empty()) Announce(ShownRecordAnnouncement(n, notes));
              ShowPatch(n);
          }},
         {EditQuadPatchName, [this](int n) {

@@ -1,5 +1,5 @@
-// The editing handlers: from the controls back to the current patch, the one
-// named by the patch number box when the event arrives.
+// The editing handlers: from the controls back to the patch on screen, never
+// to one only typed in the patch number box.
 #include <algorithm>
 
 #include "editor/BarBinding.h"
@@ -9,13 +9,12 @@
 
 namespace tw::editor {
 
-// The tap number is read for every sender: while its box holds no number,
-// no edit is stored. The controls with rules of their own come first (they
-// lay out again whoever sets them); the others store the field their row
-// names, and only what the user sets.
+// Only the tap controls depend on the tap number. The controls with rules of
+// their own come first (they lay out again whoever sets them); the others
+// store the field their row names, and only what the user sets.
 void QuadEditor::QuadParamChange(QObject* sender) {
-    const std::optional<int> n = CurrentPatch();
-    if (!n || !BoxNumber(TapNumber)) return;
+    const std::optional<int> n = ShownPatch();
+    if (!n) return;
     const auto action = std::find_if(paramActions_.begin(), paramActions_.end(),
                                      [sender](const ParamAction& a) { return a.sender == sender; });
     if (action != paramActions_.end()) {
@@ -34,16 +33,18 @@ void QuadEditor::QuadParamChange(QObject* sender) {
     }
 }
 
-// The hint tells how far the bar stands from its bottom end; a graphic band
-// also stores its level, the Leslie bars stand for no stored value.
+// A graphic band's hint is its level, which it also stores; a Leslie bar's
+// tells how far it stands from its bottom end and stands for no stored value.
 void QuadEditor::BarChange(QObject* sender) {
     auto* bar = static_cast<forms::TrackBar*>(sender);
-    bar->SetHint(QString::number(bar->Max() - bar->Position()));
+    const BoundBar* b = controls_.BarOf(sender);
+    const bool band = b && b->row->param->kind == BarKind::GraphicBand;
+    bar->SetHint(QString::number(band ? -bar->Position() : bar->Max() - bar->Position()));
     QuadParamChange(sender);
 }
 
 void QuadEditor::DelayModeClick(QObject* sender) {
-    const std::optional<int> n = CurrentPatch();
+    const std::optional<int> n = ShownPatch();
     if (!n) return;
     Edit(*n, sender, [this](PatchRecord& p) { StoreItemIndex(DelayMode, p.DelayMode); });
     ShowDelaySection(*n);  // the controls of the new mode
@@ -55,12 +56,12 @@ void QuadEditor::ResNumberKeyDown(QObject* sender, int key) {
 
 // The resonator number selects nothing yet: the resonator's layout is redone.
 void QuadEditor::ResNumberExit(QObject*) {
-    if (const std::optional<int> n = CurrentPatch()) ShowResonatorSection(*n);
+    if (const std::optional<int> n = ShownPatch()) ShowResonatorSection(*n);
 }
 
 // The tap bars show the tap that the box names, as they store into it.
 void QuadEditor::TapNumberChange(QObject*) {
-    if (const std::optional<int> n = CurrentPatch()) ShowTap(*n);
+    if (const std::optional<int> n = ShownPatch()) ShowTap(*n);
 }
 
 }  // namespace tw::editor

@@ -1,5 +1,7 @@
 #include "editor/QuadEditor.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <string>
 
@@ -8,14 +10,48 @@
 #include "editor/FormTables.h"
 
 namespace tw::editor {
+namespace {
+
+// A number typed in the patch number box and not confirmed goes as soon as
+// the user acts anywhere else in the window, even where the focus stays
+// (a wheel turned over a bar, an arrow clicked): the box then shows the
+// patch on screen again, as Escape does.
+class PatchNumberWatch : public QObject {
+public:
+    PatchNumberWatch(QWidget* box, QWidget* upDown, std::function<void()> restore)
+        : box_(box), upDown_(upDown), restore_(std::move(restore)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::Wheel) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != box_->window()) return false;
+        if (widget == box_ || widget == upDown_ || upDown_->isAncestorOf(widget)) return false;
+        restore_();
+        return false;
+    }
+
+private:
+    QWidget* box_;
+    QWidget* upDown_;
+    std::function<void()> restore_;
+};
+
+}  // namespace
 
 QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : bank_(bank), controls_(panel) {
     BindEvents();
     bank_.Listen([this](const BankChange& change) { Heard(change); });
+    numberWatch_ = std::make_unique<PatchNumberWatch>(QuadPatchNum, UpDownQuadPatch, [this] { RestorePatchNumber(); });
 }
 
+QuadEditor::~QuadEditor() = default;
+
 void QuadEditor::Heard(const BankChange& change) {
-    const std::optional<int> current = CurrentPatch();
+    const std::optional<int> current = ShownPatch();
     if (!current || change.source == ChangeSource::Editor || change.source == ChangeSource::Display) return;
     const int n = *current;
     const bool touched = std::any_of(change.changed.begin(), change.changed.end(),
@@ -65,16 +101,24 @@ std::optional<int> QuadEditor::CurrentPatch() const {
     return n;
 }
 
+void QuadEditor::RestorePatchNumber() {
+    if (shown_) QuadPatchNum->SetText(QString::number(*shown_));
+}
+
+// A tap number beyond the taps picks none: the tap controls stay as they
+// are. A modulation slot number of 0 or 9 stays inside the slots.
 std::optional<int> QuadEditor::ElementOf(Element element) const {
     if (element == Element::None) return 0;
     const std::optional<int> number = BoxNumber(element == Element::Tap ? TapNumber : ModNumber);
     if (!number) return std::nullopt;
+    if (element == Element::Tap && (*number < 1 || *number > kSlots)) return std::nullopt;
     return SlotIndex(*number);
 }
 
 // PageUp and PageDown step the patch as the up-down's arrows do.
 void QuadEditor::QuadPatchNumKeyDown(QObject* sender, int key) {
     if (key == forms::kKeyEnter) QuadPatchNumExit(sender);
+    if (key == forms::kKeyEscape) RestorePatchNumber();
     if (key == forms::kKeyPageUp) UpDownQuadPatch->Click(true);
     if (key == forms::kKeyPageDown) UpDownQuadPatch->Click(false);
 }

@@ -2,12 +2,14 @@
 // The patch editor on the main window's panel: every editor control, the
 // display of a patch from the bank, the choice of the current patch and the
 // editing handlers. The bank is the only store, changed only through its one
-// path; the current patch is the number in the patch number box, read
-// whenever it is needed.
+// path. The current patch is the one on screen: every edit goes there, and a
+// number typed in the patch number box chooses a patch only once confirmed.
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +37,7 @@ struct ParamAction {
 class QuadEditor {
 public:
     QuadEditor(QWidget* panel, BankDocument& bank);
+    ~QuadEditor();
     QuadEditor(const QuadEditor&) = delete;
     QuadEditor& operator=(const QuadEditor&) = delete;
 
@@ -56,6 +59,11 @@ public:
     // Listeners hear at the end of ShowPatch(n), whoever asked for it, in
     // the order they were added; they stay for the editor's life.
     void ListenShown(std::function<void(int n)> listener) { shownListeners_.push_back(std::move(listener)); }
+    // Listeners hear what showing a patch stored on purpose, as a sentence
+    // ("Patch 4: Multitap is not available in ..."), once it is stored.
+    void ListenStoredOnShowing(std::function<void(const std::string& text)> listener) {
+        storedListeners_.push_back(std::move(listener));
+    }
 
     // Shows record as patch n in place of the bank's record, storing nothing:
     // the editing controls are disabled and no edit is taken until
@@ -71,6 +79,11 @@ public:
 
     // The patch in the patch number box, or nothing when it holds no number.
     std::optional<int> CurrentPatch() const;
+    // The patch on screen, where every edit goes; nothing before the first.
+    std::optional<int> ShownPatch() const { return shown_; }
+    // Puts the shown patch's number back in the patch number box, in place of
+    // a number typed and not confirmed.
+    void RestorePatchNumber();
 
     // Patch selection
     void QuadPatchNumKeyDown(QObject* sender, int key);
@@ -123,6 +136,8 @@ private:
         bank_.SetPatch(n, record, ChangeSource::Editor, control->objectName().toStdString());
     }
     ConfigLayout LayoutOfPatch(int n) const;
+    // What showing or editing stored on purpose, to the log and the listeners.
+    void Announce(const std::string& text) const;
     // The record the display shows as patch n: the bank's, or the one
     // shown instead.
     const PatchRecord& Shown(int n) const { return instead_ && instead_->slot == n ? instead_->record : bank_[n]; }
@@ -130,6 +145,13 @@ private:
 
     // The table-driven controls of a section: bars, radio groups, check boxes.
     void ShowControls(Section section, int n);
+    // A radio group's field: its item, or no item and a mark with the value
+    // when the value is none of its items.
+    static void ShowItem(forms::RadioGroup* group, int value);
+    // Enabled, or disabled with the hint that says why, as the unit keeps the
+    // shown record's byte at offset or not.
+    void ShowKept(QWidget* control, QWidget* box, std::size_t offset, const QString& hint,
+                  const PatchRecord& shown) const;
     // The array element that the field's number box picks; 0 for a plain
     // field, nothing while the box holds no number.
     std::optional<int> ElementOf(Element element) const;
@@ -160,7 +182,10 @@ private:
         PatchRecord record;
     };
     std::optional<Instead> instead_;
+    std::optional<int> shown_;  // the patch on screen
     std::vector<std::function<void(int n)>> shownListeners_;
+    std::vector<std::function<void(const std::string&)>> storedListeners_;
+    std::unique_ptr<QObject> numberWatch_;  // puts back an unconfirmed patch number
 
     // A change from elsewhere than the controls to the current patch shows
     // it again: whoever stores never has to.
@@ -186,6 +211,7 @@ public:
     forms::ComboBox* const ModTarget = Control<forms::ComboBox>("ModTarget");
     forms::RadioGroup* const DelayMode = Control<forms::RadioGroup>("DelayMode");
     forms::MaskEdit* const TapNumber = Control<forms::MaskEdit>("TapNumber");
+    forms::Label* const MixModTypeMark = Control<forms::Label>("MixModTypeMark");
     forms::RadioGroup* const Eq3Mode = Control<forms::RadioGroup>("Eq3Mode");
     forms::RadioGroup* const Eq5Mode = Control<forms::RadioGroup>("Eq5Mode");
     forms::MaskEdit* const ResNumber = Control<forms::MaskEdit>("ResNumber");

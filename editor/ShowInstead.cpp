@@ -13,7 +13,7 @@ namespace tw::editor {
 // The display's own rules apply to the record shown as to a stored one.
 void QuadEditor::ShowInstead(int n, const PatchRecord& record) {
     if (n < 0 || n >= kBankSize) return;
-    instead_ = Instead{n, ShownRecord(record, QuadConfig->ItemIndex(), EditQuadPatchName->Text())};
+    instead_ = Instead{n, ShownRecord(record).record};
     EnableEditing(false);
     ShowPatch(n);
 }

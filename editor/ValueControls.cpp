@@ -12,7 +12,7 @@ void Show(TrackBar* bar, EditBox* box, BarKind kind, int value, int offset) {
     const QString text = DisplayText(ShowText(kind, bar->Max(), value, offset));
     bar->SetPosition(ShowPosition(kind, bar->Max(), value));
     bar->SetHint(text);
-    box->SetText(text);
+    if (box) box->SetText(text);
 }
 
 // ReadValue has already truncated the value to the field's width.
@@ -54,9 +54,8 @@ void ShowBarInverted16(TrackBar* bar, EditBox* box, std::uint16_t value) {
     Show(bar, box, BarKind::Inverted16, value, 0);
 }
 
-void SetBar(TrackBar* bar, EditBox* box, BarKind kind, int value) {
-    bar->SetPosition(ShowPosition(kind, bar->Max(), value));
-    if (box) box->SetText(DisplayText(ShowText(kind, bar->Max(), value, 0)));
+void ShowBar(TrackBar* bar, EditBox* box, BarKind kind, int value, int offset) {
+    Show(bar, box, kind, value, offset);
 }
 
 void ReadBarInverted(TrackBar* bar, EditBox* box, std::uint8_t& field) {

@@ -21,15 +21,15 @@ using forms::TrackBar;
 // A transform's text as the user reads it: the locale's decimal separator.
 QString DisplayText(const std::string& text);
 
-// Show: position, hint and box text from the value.
+// Show: position, hint and box text from the value; every show sets the hint.
 void ShowBarSigned(TrackBar* bar, EditBox* box, std::int8_t value);
 void ShowBarSignedVert(TrackBar* bar, EditBox* box, std::int8_t value);
 void ShowBarInverted(TrackBar* bar, EditBox* box, std::uint8_t value, std::uint8_t offset);
 void ShowBarInverted16(TrackBar* bar, EditBox* box, std::uint16_t value);
 
-// The same show transform applied straight to the bar and its box (box may
-// be nullptr), leaving the bar's hint as it was.
-void SetBar(TrackBar* bar, EditBox* box, BarKind kind, int value);
+// The show transform of any kind, offset added to the text; box may be
+// nullptr (the graphic bands have none).
+void ShowBar(TrackBar* bar, EditBox* box, BarKind kind, int value, int offset);
 
 // Read: the field from the position; the hint and, when given, the box get
 // the text.

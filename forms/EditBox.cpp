@@ -23,6 +23,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     // Enter and Return both arrive as key code 13, as the handlers expect.
     int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) key = kKeyEnter;
+    if (key == Qt::Key_Escape) key = kKeyEscape;
     if (key == Qt::Key_PageUp) key = kKeyPageUp;
     if (key == Qt::Key_PageDown) key = kKeyPageDown;
     Raise(OnKeyDown, this, key);

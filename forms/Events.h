@@ -13,6 +13,7 @@ using CloseQueryEvent = std::function<bool(QObject* sender)>;
 
 // Key codes the handlers compare with.
 constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
 

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRadioButton>
 #include <QPaintEvent>
 #include <QSignalBlocker>
@@ -50,6 +51,25 @@ void RadioGroup::SetItemIndex(int index) {
     ShowSelection();
     Raise(OnClick, this);
 }
+
+void RadioGroup::SetMark(const QString& text, const QString& hint) {
+    if (!mark_ && text.isEmpty()) return;
+    if (!mark_) {
+        mark_ = new QLabel(this);
+        mark_->setObjectName(objectName() + "Mark");
+        mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QPalette colours = mark_->palette();
+        colours.setColor(QPalette::WindowText, Qt::darkRed);
+        mark_->setPalette(colours);
+    }
+    mark_->setText(text);
+    mark_->setToolTip(hint);
+    mark_->setGeometry(width() - 40, 0, 36, 14);
+    mark_->setVisible(!text.isEmpty());
+    mark_->raise();
+}
+
+QString RadioGroup::Mark() const { return mark_ && !mark_->isHidden() ? mark_->text() : QString(); }
 
 QRadioButton* RadioGroup::Button(int index) const {
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A captioned group of radio items laid out in columns. Selecting an item from
 // code raises OnClick when the index changes, as a user's click does; a value
-// beyond the last item selects the last item. Tab stops once in the group, at
+// beyond the last item selects the last item; -1 selects none. Tab stops once in the group, at
 // the selected item; the arrow keys select the item they move to, as a click.
 #include <QGroupBox>
 #include <QStringList>
@@ -11,6 +11,7 @@
 
 class QRadioButton;
 class QGridLayout;
+class QLabel;
 
 namespace tw::forms {
 
@@ -32,6 +33,11 @@ public:
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
 
+    // A short text at the right end of the caption, beside the items: a
+    // value the group holds that is none of its items. Empty: no mark.
+    void SetMark(const QString& text, const QString& hint);
+    QString Mark() const;
+
     // The radio button of an item, for tests that click it as a user would.
     QRadioButton* Button(int index) const;
 
@@ -50,6 +56,7 @@ private:
     QStringList items_;
     std::vector<QRadioButton*> buttons_;
     QGridLayout* grid_;
+    QLabel* mark_ = nullptr;  // made when first needed
     int columns_;
     int itemIndex_ = -1;
 };

@@ -66,9 +66,7 @@ std::string ShowText(BarKind kind, int max, int value, int offset) {
             return std::to_string(value + offset);
         case BarKind::EqGain:
             return FormatEqGain(static_cast<long double>(value - max) * kEqGainStep);
-        case BarKind::GraphicBand:
-            return {};
-        default:
+        default:  // a graphic band's text is its level
             return std::to_string(value);
     }
 }

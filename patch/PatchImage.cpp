@@ -20,6 +20,18 @@ bool Applies(const Slot& s, std::uint32_t conditions) {
 
 std::uint8_t Mask(const Slot& s) { return static_cast<std::uint8_t>((1u << s.width) - 1); }
 
+std::uint32_t DecodeConditions(const std::uint8_t* image) {
+    return LayoutConditions(image[kImageConfigByte], image[kImageEqModeByte] >> 7, image[kImageDelayModeByte],
+                            image[kImagePrePostByte] & 1);
+}
+
+// The record bytes a row stands for.
+template <typename Fn>
+void RowBytes(const Slot& s, Fn&& fn) {
+    const int count = s.kind == SlotKind::Word ? (s.wide ? 2 : 1) : s.count;
+    for (int i = 0; i < count; ++i) fn(s.field + i);
+}
+
 }  // namespace
 
 void EncodeImage(const PatchRecord& r, std::uint8_t* image) {
@@ -45,9 +57,7 @@ void EncodeImage(const PatchRecord& r, std::uint8_t* image) {
 
 void DecodeImage(const std::uint8_t* image, PatchRecord& r) {
     std::uint8_t* rec = Bytes(r);
-    const std::uint32_t conditions =
-        LayoutConditions(image[kImageConfigByte], image[kImageEqModeByte] >> 7,
-                         image[kImageDelayModeByte], image[kImagePrePostByte] & 1);
+    const std::uint32_t conditions = DecodeConditions(image);
 
     for (const Slot& s : PatchImageLayout()) {
         if (!Applies(s, conditions)) continue;
@@ -64,6 +74,22 @@ void DecodeImage(const std::uint8_t* image, PatchRecord& r) {
         }
     }
     r.Name[kNameChars] = 0;
+}
+
+// Written by encoding under the record's conditions and read back by
+// decoding under the conditions its image then holds: a mode beyond its
+// list may read as another once its bits are masked.
+std::array<bool, kPatchRecordSize> CarriedBytes(const PatchRecord& r) {
+    std::uint8_t image[kPatchImageSize] = {};
+    EncodeImage(r, image);
+    const std::uint32_t encoded = LayoutConditions(r.QuadConfig, r.EqMode == 1, r.DelayMode, r.PrePostEq != 0);
+    const std::uint32_t decoded = DecodeConditions(image);
+    std::array<bool, kPatchRecordSize> written{}, carried{};
+    for (const Slot& s : PatchImageLayout())
+        if (!s.decodeOnly && Applies(s, encoded)) RowBytes(s, [&](int b) { written[b] = true; });
+    for (const Slot& s : PatchImageLayout())
+        if (Applies(s, decoded)) RowBytes(s, [&](int b) { carried[b] = written[b]; });
+    return carried;
 }
 
 int EncodePatchImage(const PatchBankData& bank, std::uint8_t program, std::uint8_t* image) {

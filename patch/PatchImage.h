@@ -3,6 +3,7 @@
 // The unit's layout depends on the patch's configuration, packs several
 // fields into bit fields, stores 16-bit values high byte first and signed
 // values with an offset; the record holds everything in the editor's form.
+#include <array>
 #include <cstdint>
 
 #include "patch/PatchBank.h"
@@ -18,6 +19,10 @@ void EncodeImage(const PatchRecord& record, std::uint8_t* image);
 // Stores the fields image (128 bytes) carries into record; every other field
 // keeps its value.
 void DecodeImage(const std::uint8_t* image, PatchRecord& record);
+
+// Per record byte: whether the unit keeps it, that is, whether the record's
+// image carries it to the unit and back into the record.
+std::array<bool, kPatchRecordSize> CarriedBytes(const PatchRecord& record);
 
 // Builds the image of bank[program] into image (128 bytes). Returns 1,
 // touching nothing, when program is above 99; otherwise 0.

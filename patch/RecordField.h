@@ -2,6 +2,7 @@
 // The record field a parameter shows and edits, named by a member pointer,
 // and the section of the panel it belongs to. The tap and modulation-slot
 // fields are arrays: the number that picks their element goes with them.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <variant>
@@ -81,6 +82,17 @@ void VisitField(Record& record, const RecordField& field, int i, Fn&& fn) {
             }
         },
         field.member);
+}
+
+// The record byte where the field (element i of an array field) begins.
+inline std::size_t FieldOffset(const RecordField& field, int i) {
+    static const PatchRecord record{};
+    std::size_t offset = 0;
+    VisitField(record, field, i, [&](const auto& f) {
+        offset = static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(&f) -
+                                          reinterpret_cast<const std::uint8_t*>(&record));
+    });
+    return offset;
 }
 
 // The field's value, sign-extended for signed fields and zero-extended

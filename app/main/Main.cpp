@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <filesystem>
 
 #include "app/windows/About.h"
@@ -79,6 +80,8 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     PanelQuad = new Panel(Client(), "PanelQuad");
     PanelQuad->setGeometry(0, 0, 996, 601);
     Editor = std::make_unique<tw::editor::QuadEditor>(PanelQuad, Bank);
+    Editor->ListenStoredOnShowing(
+        [this](const std::string& text) { statusBar()->showMessage(QString::fromStdString(text), 10000); });
     // The editor shows again what a step changes in the patch on show; a
     // step in another patch brings that patch.
     TheBank.History().OnStep([this](int n) {

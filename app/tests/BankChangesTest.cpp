@@ -2,7 +2,11 @@
 // listeners once, with its slot; showing patches changes nothing but what
 // the display's rules change.
 #include <QApplication>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +46,14 @@ protected:
         ASSERT_EQ(heard[0].changed.size(), 1u) << what;
         EXPECT_EQ(heard[0].changed[0].slot, slot) << what;
         heard.clear();
+    }
+
+    // One notch of the wheel over a control, which takes no focus.
+    static void WheelOver(QWidget* control, int notches) {
+        const QPointF at = QPointF(control->rect().center());
+        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &wheel);
     }
 
     // A message from the unit, taken at the receive timer's tick.
@@ -118,8 +130,83 @@ TEST_F(BankChangesTest, ShowingPatchesChangesOnlyWhatTheDisplaysRulesChange) {
     for (int n = 1; n < tw::kBankSize; ++n) QTest::keyClick(editor->QuadPatchNum, Qt::Key_PageUp);
     EXPECT_EQ(editor->QuadPatchNum->Text(), "99");
     for (int n = 0; n < tw::kBankSize; ++n) SelectPatch(*editor, n % 2 ? 8 : 3);
-    ExpectOneChange(ChangeSource::Display, "Show", 57);
+    ExpectOneChange(ChangeSource::Display, "Show Patch 57", 57);
     EXPECT_EQ(MainForm->Bank[57].DelayMode, 0);
+}
+
+// What showing a patch stores is seen: one step of its own, the bank marked
+// changed, the status bar and the log saying what and why. Undone, it goes
+// with the load that brought the record, which showing would mend again at
+// once; redone, it comes back with it. The same record gives the same
+// result whatever was shown before it.
+TEST_F(BankChangesTest, WhatShowingStoresIsAStepOfItsOwnAndSaysSo) {
+    const tw::PatchBankData initial = MainForm->Bank.Bank();
+    tw::PatchBankData bank = initial;
+    bank[13].QuadConfig = 3;  // multitap is there
+    bank[13].DelayMode = 3;
+    bank[14].QuadConfig = 1;
+    bank[14].DelayMode = 3;
+    MainForm->Bank.SetBank(bank, ChangeSource::File, "Bank Load");  // as a load stores and marks it
+    MainForm->TheBank.History().MarkSaved();
+    EXPECT_FALSE(MainForm->isWindowModified());
+    heard.clear();
+    QTest::keyClick(editor->QuadPatchNum, Qt::Key_PageUp);  // 13
+    EXPECT_TRUE(heard.empty());
+    QTest::keyClick(editor->QuadPatchNum, Qt::Key_PageUp);  // 14
+    ExpectOneChange(ChangeSource::Display, "Show Patch 14", 14);
+    const QString said = "Patch 14: Multitap is not available in Leslie-Delay-Reverb; stored as Mono";
+    EXPECT_EQ(MainForm->Bank[14].DelayMode, 0);
+    EXPECT_TRUE(MainForm->isWindowModified());
+    EXPECT_EQ(MainForm->statusBar()->currentMessage(), said);
+    EXPECT_EQ(FormDebug->MemoLog->Lines().filter("Patch 14: "), QStringList{said});
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Show Patch 14 and Bank Load");
+
+    // Shown again, after another patch or the same, it stores nothing more.
+    QTest::keyClick(editor->QuadPatchNum, Qt::Key_PageDown);
+    QTest::keyClick(editor->QuadPatchNum, Qt::Key_PageUp);
+    EXPECT_TRUE(heard.empty());
+
+    MainForm->EditUndo->trigger();
+    EXPECT_EQ(std::memcmp(&MainForm->Bank.Bank(), &initial, sizeof initial), 0);
+    EXPECT_EQ(editor->DelayMode->ItemIndex(), 0);  // the patch as it was before the load
+    MainForm->EditRedo->trigger();
+    EXPECT_EQ(MainForm->Bank[14].DelayMode, 0);
+    EXPECT_EQ(MainForm->Bank[13].DelayMode, 3);
+    EXPECT_FALSE(MainForm->TheBank.History().Stack().canRedo());
+    EXPECT_TRUE(MainForm->isWindowModified());
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Show Patch 14 and Bank Load");
+}
+
+// Every edit goes to the patch on screen. A number typed in the patch number
+// box and not confirmed is put back as soon as the user acts elsewhere, even
+// with a wheel turned over a bar or an arrow clicked, which take no focus;
+// an emptied box changes nothing of that.
+TEST_F(BankChangesTest, EditsGoToThePatchOnScreenWhateverTheBoxHolds) {
+    SelectPatch(*editor, 0);
+    const tw::PatchRecord other = MainForm->Bank[42];
+    auto* decay = editor->Control<tw::forms::TrackBar>("ReverbDecay");
+    const int at = decay->Position();
+    TypeInto(editor->QuadPatchNum, "42");
+    WheelOver(decay, 1);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "0");
+    EXPECT_NE(decay->Position(), at);
+    EXPECT_EQ(MainForm->Bank[0].ReverbDecay, decay->Max() - decay->Position());
+
+    TypeInto(editor->QuadPatchNum, "42");
+    QTest::mouseClick(editor->UpDownModSource->findChild<QToolButton*>("Up"), Qt::LeftButton);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "0");
+    EXPECT_EQ(MainForm->Bank[0].ModSource[0], 1);
+
+    editor->QuadPatchNum->selectAll();
+    QTest::keyClick(editor->QuadPatchNum, Qt::Key_Backspace);
+    WheelOver(decay, 1);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "0");
+    EXPECT_EQ(MainForm->Bank[0].ReverbDecay, decay->Max() - decay->Position());
+    EXPECT_EQ(std::memcmp(&MainForm->Bank[42], &other, sizeof other), 0);
+
+    TypeInto(editor->QuadPatchNum, "42");  // Escape puts it back as well
+    QTest::keyClick(editor->QuadPatchNum, Qt::Key_Escape);
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "0");
 }
 
 }  // namespace

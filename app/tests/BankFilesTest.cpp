@@ -378,12 +378,13 @@ TEST_F(BankFilesTest, PatchSaveAndPatchLoadTakeOneProgramDump) {
 TEST_F(BankFilesTest, ExportWritesTheBankAsADumpOrAUnitBankFile) {
     FillBank(Records(), 12);
     ShowEach({5});
+    const QString caption = MainForm->Caption();
     Choose([] { MainForm->FileExportSysEx->Click(); }, folder / "bank");
     EXPECT_EQ(dialogTitle, "Export SysEx Bank");
     EXPECT_EQ(ReadBytes(folder / "bank.syx"), tw::BankDumpMessage(Records()));
     Choose([] { MainForm->FileExportQuadGt->Click(); }, folder / "bank");
     EXPECT_EQ(ReadBytes(folder / "bank.bnk").size(), tw::kQuadGtBankBytes);
-    EXPECT_EQ(MainForm->Caption(), "Tonewright");
+    EXPECT_EQ(MainForm->Caption(), caption);  // an export is no save
 }
 
 }  // namespace

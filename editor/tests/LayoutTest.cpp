@@ -225,39 +225,26 @@ TEST_F(MixLayoutTest, ThePreampEqLevelIsCaptionedByThePrePostChoice) {
 
 using FailureLayoutTest = EditorFixture;
 
-// A configuration beyond the list arrives only from the unit or a file.
-TEST_F(FailureLayoutTest, AConfigurationAboveSevenBecomesSevenWhenTheGroupsSelectionChanges) {
-    PatchBank[1].QuadConfig = 200;
-    SelectPatch(editor, 0);
-    SelectPatch(editor, 1);
-    EXPECT_EQ(PatchBank[1].QuadConfig, 7);
-    EXPECT_TRUE(editor.Control<tw::forms::TrackBar>("MixMaster")->isHidden());  // laid out as configuration 7
-    EXPECT_TRUE(editor.Control<tw::forms::TrackBar>("PreOutLevel")->isHidden());
-}
-
-TEST_F(FailureLayoutTest, AConfigurationAboveSevenKeepsItsValueWhenTheGroupShowedSevenAlready) {
-    PatchBank[1].QuadConfig = 7;
-    PatchBank[2].QuadConfig = 9;
-    PatchBank[2].DelayMode = 3;
-    PatchBank[2].EqMode = 1;
-    SelectPatch(editor, 1);
-    const bool reverb = editor.Control<tw::forms::GroupBox>("QuadReverb")->isHidden();
-    log.lines.clear();
-    SelectPatch(editor, 2);
-
-    EXPECT_EQ(PatchBank[2].QuadConfig, 9);
-    EXPECT_EQ(editor.Control<tw::forms::GroupBox>("QuadReverb")->isHidden(), reverb);
-    EXPECT_TRUE(LinesStartingWith(log.lines, {"Redraw"}).empty());
-    EXPECT_FALSE(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->isHidden());
-    EXPECT_EQ(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->x(), 420);
-    EXPECT_EQ(editor.DelayMode->Items().size(), 3);
-    EXPECT_EQ(PatchBank[2].DelayMode, 0);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{editor.Control<tw::forms::GroupBox>("PanelQuadEq3"), editor.Control<tw::forms::GroupBox>("QuadEq5"), editor.Control<tw::forms::GroupBox>("QuadGraphEq"),
-                                                          editor.Control<tw::forms::GroupBox>("QuadResonator"), editor.MixLeslieRingModReson,
-                                                          editor.Control<tw::forms::TrackBar>("PreOutLevel"), editor.Control<tw::forms::EditBox>("PreOutVal"), editor.Control<tw::forms::Label>("PreOutLabel")}) {
-        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+// A configuration beyond the list arrives only from the unit or a file: it
+// is stored as Sampling, whatever was shown before, and said so.
+TEST_F(FailureLayoutTest, AConfigurationAboveSevenBecomesSevenWhateverWasShownBefore) {
+    for (const int before : {0, 7}) {
+        PatchBank[1].QuadConfig = static_cast<std::uint8_t>(before);
+        PatchBank[2].QuadConfig = 200;
+        PatchBank[2].DelayMode = 3;
+        SelectPatch(editor, 1);
+        log.lines.clear();
+        SelectPatch(editor, 2);
+        EXPECT_EQ(PatchBank[2].QuadConfig, 7) << before;
+        EXPECT_EQ(PatchBank[2].DelayMode, 0) << before;
+        EXPECT_EQ(LinesStartingWith(log.lines, {"Patch 2: "}),
+                  std::vector<std::string>{"Patch 2: configuration 200 is not one of the unit's; stored as Sampling. "
+                                           "Multitap is not available in Sampling; stored as Mono"})
+            << before;
+        EXPECT_EQ(editor.QuadConfig->ItemIndex(), 7) << before;
+        EXPECT_TRUE(editor.Control<tw::forms::TrackBar>("MixMaster")->isHidden()) << before;  // laid out as Sampling
+        EXPECT_TRUE(editor.Control<tw::forms::TrackBar>("PreOutLevel")->isHidden()) << before;
     }
-    EXPECT_FALSE(editor.Control<tw::forms::TrackBar>("MixMaster")->isHidden());
 }
 
 }  // namespace

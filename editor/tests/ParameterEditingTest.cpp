@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editor/BarCatalogue.h"
+#include "editor/PatchName.h"
 #include "editor/tests/FindBar.h"
 #include "editor/tests/EditorFixture.h"
 #include "editor/tests/UserActions.h"
@@ -410,7 +411,7 @@ TEST_F(EditingTest, TheGraphicBandsStoreTheirLevelAndTheLeslieBarsNothing) {
     int p = -14;  // the top
     for (const auto& [bar, field] : bands) {
         MoveBar(bar, p);
-        EXPECT_EQ(bar->Hint(), QString::number(14 - p));
+        EXPECT_EQ(bar->Hint(), QString::number(-p));  // the band's level
         EXPECT_EQ(static_cast<std::int8_t>(Bytes(PatchBank[kPatch])[field]), -p);
         p += 2;
     }
@@ -485,17 +486,42 @@ TEST_F(EditingTest, ASourceBeyondTheSourcesShowsWhatIsStored) {
 }
 
 // While the tap number box holds no number, no edit reaches the patch.
-TEST_F(EditingTest, NoEditIsStoredWhileTheTapNumberBoxIsEmpty) {
+// Only the tap controls depend on the tap number. On a multitap patch the
+// user empties the tap number box and picks Mono, which hides the box still
+// empty: every other control still stores, on any patch, and the
+// configuration lays the window out; the tap bars, back with Multitap, store
+// nothing until a tap is chosen, and the box says so.
+TEST_F(EditingTest, AnEmptyTapNumberStopsOnlyTheTapControls) {
+    PatchBank[kPatch].QuadConfig = 3;
+    PatchBank[kPatch].DelayMode = 3;
     SelectPatch(editor, kPatch);
-    const PatchRecord before = PatchBank[kPatch];
     editor.TapNumber->selectAll();
     QTest::keyClick(editor.TapNumber, Qt::Key_Backspace);
-    MoveBar(editor.Control<tw::forms::TrackBar>("PreComp"), 2);
-    ClickItem(editor.Control<tw::forms::RadioGroup>("PreTone"), 1);
-    EXPECT_EQ(std::memcmp(&before, &PatchBank[kPatch], sizeof before), 0);
-    TypeInto(editor.TapNumber, "1");
+    ClickItem(editor.DelayMode, 0);
+    EXPECT_EQ(PatchBank[kPatch].DelayMode, 0);
+    EXPECT_TRUE(editor.Control<tw::forms::GroupBox>("DelayTap")->isHidden());
     MoveBar(editor.Control<tw::forms::TrackBar>("PreComp"), 3);
     EXPECT_EQ(PatchBank[kPatch].PreComp, 4);
+    SelectPatch(editor, kPatch + 1);
+    TypeInto(editor.EditQuadPatchName, "Typed");
+    EXPECT_EQ(tw::editor::PatchNameText(PatchBank[kPatch + 1].Name), "Typed");
+    ClickItem(editor.QuadConfig, 4);
+    EXPECT_EQ(PatchBank[kPatch + 1].QuadConfig, 4);
+    EXPECT_TRUE(editor.Control<tw::forms::GroupBox>("PanelQuadDelay")->isHidden());  // laid out for it
+
+    SelectPatch(editor, kPatch);
+    ClickItem(editor.DelayMode, 3);
+    const PatchRecord before = PatchBank[kPatch];
+    auto* tapVol = editor.Control<tw::forms::TrackBar>("TapVol");
+    EXPECT_FALSE(tapVol->isEnabled());
+    EXPECT_FALSE(editor.TapNumber->toolTip().isEmpty());
+    MoveBar(tapVol, 10);
+    EXPECT_EQ(std::memcmp(&before, &PatchBank[kPatch], sizeof before), 0);
+    TypeInto(editor.TapNumber, "2");
+    EXPECT_TRUE(tapVol->isEnabled());
+    EXPECT_TRUE(editor.TapNumber->toolTip().isEmpty());
+    MoveBar(tapVol, 10);
+    EXPECT_EQ(PatchBank[kPatch].TapVol[1], 89);
 }
 
 // Edits go to the patch in the patch number box at the moment they arrive.

@@ -218,7 +218,8 @@ TEST_P(ShowPatchSeven, ReadingEveryControlBackGivesTheRecordsValues) {
         if (d.valueBox) {
             EXPECT_EQ(panel->findChild<forms::EditBox*>(d.valueBox)->Text(), text) << d.name;
         }
-        EXPECT_EQ(bar->Hint(), s.hint ? text : QString()) << d.name;
+        // Every show sets the hint; a value the unit does not keep says so.
+        EXPECT_EQ(bar->Hint(), bar->isEnabled() ? text : QString("Not kept by the unit in this configuration")) << d.name;
     }
     for (const ShownSelection& s : kShownSelections) {
         if (!s.configs.contains(c)) continue;
@@ -366,11 +367,13 @@ TEST_P(OutputModulation, TypeSelectsItsButtonAndSetsTheDepthAndSpeedControls) {
 INSTANTIATE_TEST_SUITE_P(Types, OutputModulation,
                          ::testing::Values(ModTypeCase{0, true, false, 0}, ModTypeCase{1, false, true, 1},
                                            ModTypeCase{2, false, true, 2},
-                                           // beyond the buttons: none selected, controls as they were
-                                           ModTypeCase{3, true, true, -1}, ModTypeCase{200, false, false, -1}));
+                                           // beyond the buttons: none selected, controls disabled
+                                           // whatever they were
+                                           ModTypeCase{3, true, false, -1}, ModTypeCase{200, false, false, -1}));
 
 // Values beyond a control's range: bars clamp, texts keep the value, radio
-// groups take their last item, the target list shows no selection.
+// groups select no item and mark the value, the target list shows no
+// selection.
 TEST_F(EditorFixture, OutOfRangeValuesClampOnTheControlsOnly) {
     PatchRecord& p = PatchBank[9];
     p.PreComp = 200;
@@ -379,7 +382,8 @@ TEST_F(EditorFixture, OutOfRangeValuesClampOnTheControlsOnly) {
     editor.ShowPatch(9);
     EXPECT_EQ(editor.Control<tw::forms::TrackBar>("PreComp")->Position(), editor.Control<tw::forms::TrackBar>("PreComp")->Min());
     EXPECT_EQ(editor.Control<tw::forms::EditBox>("PreCompVal")->Text(), "200");
-    EXPECT_EQ(editor.Control<tw::forms::RadioGroup>("PreTone")->ItemIndex(), 2);
+    EXPECT_EQ(editor.Control<tw::forms::RadioGroup>("PreTone")->ItemIndex(), -1);
+    EXPECT_EQ(editor.Control<tw::forms::RadioGroup>("PreTone")->Mark(), "9");
     EXPECT_EQ(editor.ModTarget->ItemIndex(), -1);
     EXPECT_EQ(p.PreComp, 200);
     EXPECT_EQ(p.PreTone, 9);
@@ -404,7 +408,7 @@ TEST_F(EditorFixture, ShowingAPatchStoresNothingBackThroughItsControls) {
     editor.ShowPatch(9);
     EXPECT_FALSE(editor.Control<tw::forms::CheckBox>("BassBoost")->Checked());
     EXPECT_EQ(editor.ModSource->Text(), "200");
-    EXPECT_EQ(editor.Eq3Mode->ItemIndex(), 1);
+    EXPECT_EQ(editor.Eq3Mode->ItemIndex(), -1);
     EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0);
 }
 
@@ -455,7 +459,9 @@ struct SlotCase {
 
 class SlotNumber : public EditorFixture, public ::testing::WithParamInterface<SlotCase> {};
 
-// A typed 0 or 9 stays inside the eight slots and taps.
+// A typed 0 or 9 stays inside the eight modulation slots; as a tap number
+// it picks no tap: the tap controls stay as they were, unusable, and the tap
+// number box says why.
 TEST_P(SlotNumber, SelectsAnElementInsideTheArrays) {
     const SlotCase& c = GetParam();
     PatchRecord& p = PatchBank[2];
@@ -469,7 +475,10 @@ TEST_P(SlotNumber, SelectsAnElementInsideTheArrays) {
     editor.TapNumber->SetText(c.typed);
     editor.ShowPatch(2);
     EXPECT_EQ(editor.ModSource->Text(), QString::number(10 + c.element));
-    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapDelayVal")->Text(), QString::number(20 + c.element));
+    const bool tap = c.typed != QString("0") && c.typed != QString("9");
+    EXPECT_EQ(editor.Control<tw::forms::EditBox>("TapDelayVal")->Text(), tap ? QString::number(20 + c.element) : "");
+    EXPECT_EQ(editor.Control<tw::forms::TrackBar>("TapDelay")->isEnabled(), tap);
+    EXPECT_EQ(editor.TapNumber->toolTip().isEmpty(), tap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, SlotNumber,

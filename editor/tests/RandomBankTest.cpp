@@ -38,16 +38,14 @@ QString NameText(const PatchRecord& p) {
     return QString::fromLatin1(reinterpret_cast<const char*>(p.Name), end - std::begin(p.Name));
 }
 
-// What showing a patch may change: a multitap mode outside the multitap
-// configurations falls back to mono; a configuration beyond the list becomes
-// the last one when the configuration group's selection moves to it; the
-// name box's handler, raised when the name differs from the one shown
-// before, stores the name again with zero bytes after its end.
-PatchRecord ExpectedAfterShowing(PatchRecord p, int shownConfig, const QString& shownName) {
-    if (p.QuadConfig > 7 && shownConfig != 7) p.QuadConfig = 7;
+// What showing a patch may change, from the record alone: a configuration
+// beyond the list becomes the last one; a multitap mode outside the multitap
+// configurations falls back to mono; bytes after the name's end are cleared.
+PatchRecord ExpectedAfterShowing(PatchRecord p) {
+    if (p.QuadConfig > 7) p.QuadConfig = 7;
     if (p.DelayMode == 3 && p.QuadConfig != 3 && p.QuadConfig != 4) p.DelayMode = 0;
     const QString name = NameText(p);
-    if (name != shownName) std::fill(p.Name + std::min<qsizetype>(name.size(), tw::kNameChars), p.Name + tw::kNameChars, 0);
+    std::fill(p.Name + std::min<qsizetype>(name.size(), tw::kNameChars), p.Name + tw::kNameChars, 0);
     return p;
 }
 
@@ -57,8 +55,7 @@ TEST_F(RandomBankTest, ShowingEveryPatchChangesOnlyWhatTheDisplayChangesOnPurpos
         FillRandomBank(PatchBank, random);
         std::vector<PatchRecord> expected;
         for (int n = 0; n < tw::kBankSize; ++n) {
-            expected.push_back(
-                ExpectedAfterShowing(PatchBank[n], editor.QuadConfig->ItemIndex(), editor.EditQuadPatchName->Text()));
+            expected.push_back(ExpectedAfterShowing(PatchBank[n]));
             SelectPatch(editor, n);
             EXPECT_EQ(std::memcmp(&PatchBank[n], &expected[n], sizeof expected[n]), 0) << "seed " << seed << ", patch " << n;
         }

@@ -113,13 +113,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRoutineCase{"ReadBarEqGain", -280, 280, -280, Reading<tw::U16LE>(ReadBarEqGain), 560, "14"},
         ReadRoutineCase{"ReadBarEqGain", -280, 280, 1, Reading<tw::U16LE>(ReadBarEqGain), 279, "-0.05"}));
 
-TEST_F(ValueControlsTest, SetBarLeavesTheHintAsItWas) {
-    TrackBar* bar = MakeBar(0, 99);
-    bar->SetHint("before");
-    SetBar(bar, box, BarKind::Inverted, 30);
-    EXPECT_EQ(bar->Position(), 69);
-    EXPECT_EQ(box->Text(), "30");
-    EXPECT_EQ(bar->Hint(), "before");
+// Every kind, the EQ gain and the graphic band too, shows its text as the
+// bar's hint; a graphic band, which has no box, shows its level there.
+TEST_F(ValueControlsTest, ShowBarSetsTheHintOfEveryKind) {
+    struct Case {
+        BarKind kind;
+        int min, max, value, offset;
+        int position;
+        const char* text;
+    };
+    for (const Case& c : {Case{BarKind::Inverted, 0, 99, 30, 0, 69, "30"}, Case{BarKind::Inverted, 1, 99, 0, 1, 99, "1"},
+                          Case{BarKind::EqGain, -280, 280, 560, 0, -280, "14"},
+                          Case{BarKind::Direct16, 20, 999, 440, 0, 440, "440"}}) {
+        TrackBar* bar = MakeBar(c.min, c.max);
+        bar->SetHint("before");
+        ShowBar(bar, box, c.kind, c.value, c.offset);
+        EXPECT_EQ(bar->Position(), c.position);
+        EXPECT_EQ(box->Text(), c.text);
+        EXPECT_EQ(bar->Hint(), c.text);
+    }
+    TrackBar* band = MakeBar(-14, 14);
+    ShowBar(band, nullptr, BarKind::GraphicBand, -5, 0);
+    EXPECT_EQ(band->Position(), 5);
+    EXPECT_EQ(band->Hint(), "-5");
 }
 
 // A decimal comma where the locale has one, and always an ASCII minus.

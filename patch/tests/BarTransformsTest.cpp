@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"Eq5Amp3", 560, -280, "14"},
                       ShowCase{"EqAmp2", 0, 280, "-14"},
                       ShowCase{"EqAmp3", 277, 3, "-0.15"},
-                      ShowCase{"GEQ_1KHz", 14, -14, ""}));          // graphic band: no text
+                      ShowCase{"GEQ_1KHz", 14, -14, "14"}));        // graphic band: its level, for the hint
 
 struct ReadCase {
     const char* bar;
