@@ -31,6 +31,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
         MainForm->Editor->QuadPatchNum->SetText("12");
         MainForm->Editor->QuadPatchNum->setFocus();
+        QTest::keyClick(MainForm->Editor->QuadPatchNum, Qt::Key_Return);  // patch 12 on screen
     }
 
     static void Press(QKeyCombination key) {
