@@ -25,7 +25,6 @@ struct MidiState {
     std::atomic<bool> inActive = false;  // written by the window thread only
     std::string openName;                // window thread only
     std::string openInName;              // window thread only
-    std::string openFailure;             // window thread only
     ReceiveQueue queue;
     std::atomic<std::uint32_t> msgCount = 0;
     std::atomic<std::uint32_t> sysexCount = 0;
@@ -82,20 +81,20 @@ std::vector<std::string> ListDevices() {
 const std::vector<std::string>& MidiOutNames() { return g_midi.outNames; }
 const std::vector<std::string>& MidiInNames() { return g_midi.inNames; }
 
-int MidiOpen(const std::string& name) { return MidiOpen(name, name); }
+Result MidiOpen(const std::string& name) { return MidiOpen(name, name); }
 
-int MidiOpen(const std::string& inName, const std::string& outName) {
+Result MidiOpen(const std::string& inName, const std::string& outName) {
     const int in = FindPort(g_midi.inNames, inName);
     const int out = FindPort(g_midi.outNames, outName);
     LogLine("Opening " + (SameName(inName, outName) ? inName : inName + " and " + outName));
     bool outOpen = false, inOpen = false, prepared = false, started = false;
-    g_midi.openFailure.clear();
+    std::string failure;
     if (in < 0 && out < 0) {
         LogLine("***ERROR: Open, no MIDI device available");
-        g_midi.openFailure = "no such device is listed";
+        failure = "no such device is listed";
     } else if (OutOpen(out) != MMSYSERR_NOERROR) {
         LogLine("***ERROR: Can't open MIDI output device");
-        g_midi.openFailure = "its output cannot be opened";
+        failure = "its output cannot be opened";
     } else {
         outOpen = true;
         inOpen = InOpen(in, MidiInCallback) == MMSYSERR_NOERROR;
@@ -110,14 +109,14 @@ int MidiOpen(const std::string& inName, const std::string& outName) {
             if (!started) {
                 g_midi.inActive = false;
                 InReset();  // the buffer comes back, so that the input can close
-                g_midi.openFailure = "its input cannot be started: " + StartFailure(code);
+                failure = "its input cannot be started: " + StartFailure(code);
                 LogLine("***ERROR: Can't start MIDI input: " + StartFailure(code));
             }
         }
     }
     if (!started) {
         LogLine("***ERROR: Can't open MIDI input device");
-        if (g_midi.openFailure.empty()) g_midi.openFailure = "its input cannot be opened";
+        if (failure.empty()) failure = "its input cannot be opened";
         if (prepared) InUnprepareHeader(&g_midi.inHeader);
         if (inOpen) InClose();
         if (outOpen) OutClose();
@@ -126,25 +125,24 @@ int MidiOpen(const std::string& inName, const std::string& outName) {
         g_midi.openName = g_midi.outNames[out];
         g_midi.openInName = g_midi.inNames[in];
     }
-    const int result = started ? 0 : 1;
-    LogLine("OPEN: " + std::to_string(result));
-    return result;
+    LogLine(std::string("OPEN: ") + (started ? "0" : "1"));
+    if (started) return {};
+    return {.step = "opening Midi device", .code = 1, .opened = false, .reason = failure};
 }
 
-const std::string& MidiOpenFailure() { return g_midi.openFailure; }
-
-int MidiClose() {
-    if (!g_midi.inActive) return 0;
+Result MidiClose() {
+    if (!g_midi.inActive) return {};
     // Cleared first: from here on the callback neither queues nor hands back.
     g_midi.inActive = false;
     g_midi.openName.clear();
     g_midi.openInName.clear();
     OutClose();
-    if (int code = InStop()) return code;
-    if (int code = InReset()) return code;
+    const auto failed = [](int code) { return Result{.step = "closing Midi device", .code = code}; };
+    if (int code = InStop()) return failed(code);
+    if (int code = InReset()) return failed(code);
     InUnprepareHeader(&g_midi.inHeader);
-    if (int code = InClose()) return code;
-    return 0;
+    if (int code = InClose()) return failed(code);
+    return {};
 }
 
 bool MidiInActive() { return g_midi.inActive; }

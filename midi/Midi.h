@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Result.h"
 #include "midi/ReceiveQueue.h"
 
 namespace tw {
@@ -26,19 +27,18 @@ std::vector<std::string> ListDevices();
 const std::vector<std::string>& MidiOutNames();
 const std::vector<std::string>& MidiInNames();
 
-// Opens the output and the input of that name and starts input: 0, or 1
-// with everything this attempt opened closed again and the reason in
-// MidiOpenFailure. Each name is looked up in the last listing as
-// midi::FindPort finds a remembered port, so that a pair remembered before
-// the interface was plugged in again still opens.
-int MidiOpen(const std::string& name);
+// Opens the output and the input of that name and starts input. A failure
+// ("opening Midi device", code 1, with the reason: "its output cannot be
+// opened") leaves everything this attempt opened closed again. Each name is
+// looked up in the last listing as midi::FindPort finds a remembered port,
+// so that a pair remembered before the interface was plugged in again still
+// opens.
+Result MidiOpen(const std::string& name);
 // The same for an input and an output of different names.
-int MidiOpen(const std::string& inName, const std::string& outName);
-// Why the last MidiOpen failed ("the output device cannot be opened"); ""
-// after one that succeeded.
-const std::string& MidiOpenFailure();
-// 0, or the code of the first input step that failed.
-int MidiClose();
+Result MidiOpen(const std::string& inName, const std::string& outName);
+// A failure ("closing Midi device") has the code of the first input step
+// that failed.
+Result MidiClose();
 bool MidiInActive();
 // The name of the open pair, as the output device lists it; "" while none is
 // open.

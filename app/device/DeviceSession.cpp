@@ -28,10 +28,9 @@ std::string DeviceSession::LastOpenedOutput() const {
 }
 
 bool DeviceSession::Open(const std::string& in, const std::string& out) {
-    const int result = MidiOpen(in, out) & 0xFF;
-    if (result != 0) {
-        const std::string name = midi::SameName(in, out) ? in : in + " and " + out;
-        ReportError(result, "opening Midi device: " + MidiOpenFailure() + (name.empty() ? "" : ": " + name));
+    const Result result = MidiOpen(in, out);
+    if (!result.Ok()) {
+        ReportError(result, midi::SameName(in, out) ? in : in + " and " + out);
         state_ = DeviceState::Closed;
         Tell(DeviceEvent::Closed);
         return false;
@@ -46,7 +45,7 @@ bool DeviceSession::Open(const std::string& in, const std::string& out) {
 
 void DeviceSession::Close() {
     Tell(DeviceEvent::Closing);
-    if (const int result = MidiClose()) ReportError(result, "closing Midi device");
+    if (const Result result = MidiClose(); !result.Ok()) ReportError(result);
     state_ = DeviceState::Closed;
     Tell(DeviceEvent::Closed);
 }
@@ -57,7 +56,7 @@ void DeviceSession::BeginSearch() {
     Tell(DeviceEvent::SearchBegun);
 }
 
-bool DeviceSession::Probe(const std::string& name) { return (MidiOpen(name) & 0xFF) == 0; }
+bool DeviceSession::Probe(const std::string& name) { return MidiOpen(name).Ok(); }
 
 void DeviceSession::EndProbe() { MidiClose(); }
 

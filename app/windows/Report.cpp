@@ -26,4 +26,10 @@ void ReportError(int code, const std::string& text) {
     ShowWhenFree(code, text);
 }
 
-void ReportSendFailure(int code, const std::string& what) { ReportError(code, what + ": " + tw::SendFailureReason(code)); }
+void ReportError(const tw::Result& result, const std::string& subject) {
+    ReportError(result.code, tw::Describe(result, subject));
+}
+
+void ReportSendFailure(int code, const std::string& what) {
+    ReportError(tw::Result{.step = what, .code = code, .reason = tw::SendFailureReason(code)});
+}

@@ -32,7 +32,8 @@ TEST(JackListing, ListsThePeerBothWaysAndNeverOurOwnPorts) {
     EXPECT_THAT(MidiOutNames(), Contains("tonewright-sim"));
     EXPECT_THAT(MidiInNames(), Contains("tonewright-sim"));
 
-    ASSERT_EQ(MidiOpen("tonewright-sim"), 0) << MidiOpenFailure();
+    const Result opened = MidiOpen("tonewright-sim");
+    ASSERT_TRUE(opened.Ok()) << Describe(opened, "tonewright-sim");
     ListDevices();
     // Our client's ports are "Tonewright…"; the simulator's name is lower case.
     EXPECT_THAT(MidiOutNames(), Each(Not(HasSubstr("Tonewright"))));

@@ -62,7 +62,7 @@ protected:
         service.outPorts = {"tonewright-sim"};
         service.inPorts = {"tonewright-sim"};
         ListDevices();
-        ASSERT_EQ(MidiOpen("tonewright-sim"), 0);
+        ASSERT_TRUE(MidiOpen("tonewright-sim").Ok());
         log.lines.clear();
     }
 };
@@ -100,7 +100,7 @@ TEST_F(MidiTest, OpensTheFirstDeviceOfTheNameOnEachSide) {
     ListDevices();
     log.lines.clear();
     const MidiCounts before = GetMidiCounts();
-    EXPECT_EQ(MidiOpen("Twin"), 0);
+    EXPECT_TRUE(MidiOpen("Twin").Ok());
     EXPECT_EQ(service.openOut, 1);
     EXPECT_EQ(service.openIn, 0);
     EXPECT_TRUE(MidiInActive());
@@ -127,13 +127,15 @@ TEST_P(MidiOpenFailureTest, LogsWhyAndLeavesNothingOpen) {
     service.openInCode = c.openInCode;
     ListDevices();
     log.lines.clear();
-    EXPECT_EQ(MidiOpen(c.name), 1);
+    const Result opened = MidiOpen(c.name);
+    EXPECT_EQ(opened.step, "opening Midi device");
+    EXPECT_EQ(opened.code, 1);
     EXPECT_EQ(log.lines, c.lines);
     EXPECT_EQ(service.openOut, -1);
     EXPECT_EQ(service.openIn, -1);
     EXPECT_FALSE(MidiInActive());
     EXPECT_EQ(MidiDeviceName(), "");
-    EXPECT_EQ(MidiClose(), 0);
+    EXPECT_TRUE(MidiClose().Ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,17 +167,18 @@ TEST_F(MidiTest, AnInputThatCannotStartIsReportedAndNotCountedAsOpen) {
     service.failAtOpen = true;
     ListDevices();
     log.lines.clear();
-    EXPECT_EQ(MidiOpen("A"), 1);
+    const Result opened = MidiOpen("A");
+    EXPECT_EQ(opened.code, 1);
     EXPECT_EQ(log.lines, (Lines{"Opening A",
                                 "***ERROR: Can't start MIDI input: the MIDI service reported a failure of the port (code 1)",
                                 "***ERROR: Can't open MIDI input device", "OPEN: 1"}));
-    EXPECT_EQ(MidiOpenFailure(), "its input cannot be started: the MIDI service reported a failure of the port (code 1)");
+    EXPECT_EQ(opened.reason, "its input cannot be started: the MIDI service reported a failure of the port (code 1)");
     EXPECT_EQ(service.openOut, -1);
     EXPECT_EQ(service.openIn, -1);
     EXPECT_FALSE(MidiInActive());
     EXPECT_EQ(MidiDeviceName(), "");
     service.failAtOpen = false;
-    EXPECT_EQ(MidiOpen("A"), 0);  // a port that works opens again
+    EXPECT_TRUE(MidiOpen("A").Ok());  // a port that works opens again
 }
 
 TEST_F(MidiTest, AProgramDumpReachesTheBankAtTheNextTick) {
@@ -227,7 +230,7 @@ TEST_F(MidiTest, ClosingCountsTheNoticesAndStopsQueueing) {
     Open();
     service.Deliver(ProgramDump(1));
     const MidiCounts before = GetMidiCounts();
-    EXPECT_EQ(MidiClose(), 0);
+    EXPECT_TRUE(MidiClose().Ok());
     EXPECT_FALSE(MidiInActive());
     EXPECT_EQ(MidiDeviceName(), "");
     EXPECT_EQ(service.openOut, -1);
@@ -240,14 +243,14 @@ TEST_F(MidiTest, ClosingCountsTheNoticesAndStopsQueueing) {
     ProcessReceived();
     ProcessReceived();
     EXPECT_EQ(shown, (std::vector<int>{1}));
-    EXPECT_EQ(MidiClose(), 0);
+    EXPECT_TRUE(MidiClose().Ok());
 }
 
 TEST_F(MidiTest, ReopeningKeepsTheCountersAndCaptures) {
     Open();
-    ASSERT_EQ(MidiClose(), 0);
+    ASSERT_TRUE(MidiClose().Ok());
     const MidiCounts before = GetMidiCounts();
-    ASSERT_EQ(MidiOpen("tonewright-sim"), 0);
+    ASSERT_TRUE(MidiOpen("tonewright-sim").Ok());
     service.Deliver(ProgramDump(4));
     ProcessReceived();
     EXPECT_EQ(shown, (std::vector<int>{4}));

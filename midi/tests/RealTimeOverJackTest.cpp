@@ -40,7 +40,7 @@ protected:
         MidiInit();
         InitPatchBank(bank);
         ListDevices();
-        ASSERT_EQ(MidiOpen("tonewright-sim"), 0);
+        ASSERT_TRUE(MidiOpen("tonewright-sim").Ok());
     }
     void TearDown() override {
         MidiClose();

@@ -137,13 +137,13 @@ TEST(ReceiveStress, NothingLostWhileOpenNothingQueuedAfterClose) {
     std::vector<Period> periods;
     int openings = 0;
     while (!service.Done()) {
-        ASSERT_EQ(MidiOpen("Stress Port"), 0);
+        ASSERT_TRUE(MidiOpen("Stress Port").Ok());
         ++openings;
         // Open while the service delivers some 40 messages, however fast it is.
         Period period;
         const std::size_t openedAt = service.Delivered();
         while (service.Delivered() < openedAt + 40 && !service.Done()) TakeOne(period.bytes);
-        ASSERT_EQ(MidiClose(), 0);
+        ASSERT_TRUE(MidiClose().Ok());
         Drain(period.bytes);  // entries queued before the close are still there
         periods.push_back(std::move(period));
 

@@ -58,8 +58,8 @@ public:
     bool Open(int& status) {
         MidiInit();
         tw::ListDevices();
-        if (MidiOpen(device_) != 0) {
-            status = Fail(err_, device_ + ": cannot be opened: " + MidiOpenFailure() +
+        if (const Result opened = MidiOpen(device_); !opened.Ok()) {
+            status = Fail(err_, device_ + ": cannot be opened: " + opened.reason +
                                     " (tonewright-bank devices lists the devices)");
             return false;
         }

@@ -227,7 +227,8 @@ protected:
     std::string Open(const std::string& part) {
         for (const std::string& name : ListDevices())
             if (name.find(part) != std::string::npos) {
-                EXPECT_EQ(MidiOpen(name), 0) << name << ": " << MidiOpenFailure();
+                const Result opened = MidiOpen(name);
+                EXPECT_TRUE(opened.Ok()) << Describe(opened, name);
                 return name;
             }
         ADD_FAILURE() << "no device named " << part;
@@ -374,7 +375,7 @@ TEST_F(AlsaDevice, PortGoneWhileTheUnitSends) {
     unit.reset();
     EXPECT_EQ(ErrorsOnceAny(), (ErrorList{{midi::MMSYSERR_NODRIVER, "MIDI input device gone"}}));
     for (ReceivedData data; (data = DequeueData()).bytes;) EXPECT_LT(data.count, kBankDumpSize);
-    EXPECT_EQ(MidiClose(), 0);
+    EXPECT_TRUE(MidiClose().Ok());
 }
 
 TEST_F(AlsaDevice, PortGoneWhileTheEditorSends) {
@@ -391,7 +392,7 @@ TEST_F(AlsaDevice, PortGoneWhileTheEditorSends) {
     const Bytes request = DataRequestMessage(0);
     EXPECT_EQ(SendSysEx(request.data(), request.size(), "TX"), midi::MMSYSERR_NODRIVER);
     EXPECT_EQ(Errors(), (ErrorList{{midi::MMSYSERR_NODRIVER, "MIDI input device gone"}}));
-    EXPECT_EQ(MidiClose(), 0);
+    EXPECT_TRUE(MidiClose().Ok());
 }
 
 }  // namespace
