@@ -7,6 +7,9 @@
 # service exists it starts nothing, unless --sim asks for the simulator. What
 # it started is stopped when PROGRAM ends. The JACK server's log is the
 # program's state folder's jackd.log, which holds the last server's only.
+# The server has one name per user: JACK keeps at most eight server names and
+# takes back the entry of a server that died without cleaning up only for a
+# server of the same name, so each start reclaims what the last one left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 want_sim=0
@@ -41,19 +44,53 @@ wait_for() {
 }
 sim_ports() { jack_lsp 2>/dev/null | grep -qx 'tonewright-sim:in'; }
 
+# What jackd said last about why it stopped: the line before its closing
+# "Failed to open server", or its last line.
+jackd_reason() {
+    grep -v '^Failed to open server$' "$1" | grep -v '^[[:space:]]*$' | tail -n 1
+}
+# What the user can do about the server that did not start.
+jackd_advice() {
+    case $1 in
+        *"Too many servers already active"*)
+            echo "JACK keeps at most eight servers. Stop the JACK servers you no longer need" \
+                 "(pgrep -a jackd lists them); if none runs, remove /dev/shm/jack-shm-registry and start again." ;;
+        *"server already active"*)
+            echo "Another jackd named $server runs, from another with-midi.sh or left behind:" \
+                 "end it (pgrep -a jackd lists them) and start again." ;;
+        *) echo "The whole log is $log." ;;
+    esac
+}
+# Waits for the server to accept clients; stops when jackd has ended.
+wait_for_jackd() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        jack_running && return 0
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 service=0
 { jack_running || [[ -e /dev/snd/seq ]]; } && service=1
 if ((!service || want_sim)); then
     if ! jack_running; then
-        export JACK_DEFAULT_SERVER="tonewright-$$"
+        server="tonewright-$(id -un)"
+        export JACK_DEFAULT_SERVER="$server"
         state="${XDG_STATE_HOME:-$HOME/.local/state}/tonewright"
         mkdir -p "$state"
         log="$state/jackd.log"
-        echo "No JACK server runs: starting one of our own ($JACK_DEFAULT_SERVER, dummy driver; log in $log)."
+        echo "No JACK server runs: starting one of our own ($server, dummy driver; log in $log)."
         # Synchronous: a client that is late on a busy machine loses nothing.
-        jackd --no-realtime --sync -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$log" 2>&1 &
+        jackd --no-realtime --sync -n "$server" -d dummy -r 48000 -p 256 >"$log" 2>&1 &
         started=("$!" "${started[@]}")
-        wait_for jack_running || { echo "jackd did not start; see $log" >&2; exit 1; }
+        if ! wait_for_jackd "$!"; then
+            reason=$(jackd_reason "$log")
+            echo "jackd did not start a server: ${reason:-it said nothing (log in $log)}" >&2
+            jackd_advice "$reason" >&2
+            exit 1
+        fi
     fi
     echo "Starting the unit simulator; type \"help\" here for its commands."
     # An explicit redirection keeps this terminal as its input in the background.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "testing/TempDir.h"
@@ -41,21 +42,40 @@ bool Accepts(const std::string& name) {
 // the user's own servers however the tests end.
 constexpr int kNames = 4;
 
+// Why jackd ended, as its log says last: the line before its closing
+// "Failed to open server", or its last line.
+std::string Reason(const std::string& log) {
+    std::istringstream lines(log);
+    std::string line;
+    std::string reason;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line != "Failed to open server") reason = line;
+    }
+    return reason.empty() ? "it said nothing" : reason;
+}
+
+// Only a name another test process holds is worth trying the next name for.
+bool NameTaken(const std::string& reason) { return reason.find("server already active") != std::string::npos; }
+
 }  // namespace
 
-JackServer::JackServer() {
+JackServer::JackServer(const std::string& names) {
     // The probes fail until the server is up; their complaints are no news.
     jack_set_error_function(Silent);
     jack_set_info_function(Silent);
     std::string log;
+    std::string reason;
     bool up = false;
-    // A name another test process holds makes jackd give up at once.
+    // A name another test process holds is worth trying the next name for;
+    // any other reason (a full registry, a missing jackd) ends the search.
     for (int n = 0; n < kNames && !up; ++n) {
-        name_ = "tw-test-" + std::to_string(n);
-        // Another test's server under the name would answer the probes below
-        // before ours gives up.
-        if (Accepts(name_)) continue;
+        name_ = names + std::to_string(n);
         log = (TestWorkDir() / (name_ + ".log")).string();
+        // Its server would answer the probes before our jackd gave up.
+        if (Accepts(name_)) {
+            reason = "another process's server runs under that name";
+            continue;
+        }
         jackd_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", kClientTimeout,
                                      "-n", name_, "-d", "dummy", "-r", kRate, "-p", kPeriod},
@@ -65,13 +85,17 @@ JackServer::JackServer() {
             up = Accepts(name_);
             if (!up) std::this_thread::sleep_for(kPoll);
         }
-        if (!up) jackd_->Stop();
+        if (up) break;
+        const bool ended = !jackd_->Running();
+        jackd_->Stop();
+        reason = ended ? Reason(ReadText(log)) : "no client could join it within 15 s";
+        if (!NameTaken(reason)) break;
     }
     jack_set_error_function(nullptr);
     jack_set_info_function(nullptr);
     if (!up) {
-        error_ = "jackd (Debian's jackd2) did not start a server named " + name_ + ": " +
-                 ReadText(log);
+        error_ = "jackd (Debian's jackd2) did not start a server named " + name_ + ": " + reason +
+                 " (log in " + log + ")";
         return;
     }
     setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
@@ -79,7 +103,7 @@ JackServer::JackServer() {
 
 JackServer::~JackServer() {
     unsetenv("JACK_DEFAULT_SERVER");
-    jackd_->Stop();
+    if (jackd_) jackd_->Stop();
 }
 
 }  // namespace tw::testing

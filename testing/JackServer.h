@@ -15,7 +15,9 @@ namespace tw::testing {
 
 class JackServer {
 public:
-    JackServer();
+    // Named names and a digit: the first of a few such names that no other
+    // server holds.
+    explicit JackServer(const std::string& names = "tw-test-");
     ~JackServer();
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;
