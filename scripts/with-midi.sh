@@ -44,10 +44,12 @@ wait_for() {
 }
 sim_ports() { jack_lsp 2>/dev/null | grep -qx 'tonewright-sim:in'; }
 
-# What jackd said last about why it stopped: the line before its closing
-# "Failed to open server", or its last line.
+# Why jackd ended: the last line of its log that is neither its banner nor its
+# closing "Failed to open server". The banner goes to a buffered standard
+# output, so it may come after the reason, which goes to standard error.
 jackd_reason() {
-    grep -v '^Failed to open server$' "$1" | grep -v '^[[:space:]]*$' | tail -n 1
+    grep -v -E '^(jackdmp |Copyright |This is free software|under certain conditions|JACK server starting|self-connect-mode|Failed to open server|[[:space:]]*$)' "$1" |
+        tail -n 1
 }
 # What the user can do about the server that did not start.
 jackd_advice() {

@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -42,14 +43,18 @@ bool Accepts(const std::string& name) {
 // the user's own servers however the tests end.
 constexpr int kNames = 4;
 
-// Why jackd ended, as its log says last: the line before its closing
-// "Failed to open server", or its last line.
+// Why jackd ended: the last line of its log that is neither its banner nor
+// its closing "Failed to open server". The banner goes to a buffered standard
+// output, so it may come after the reason, which goes to standard error.
 std::string Reason(const std::string& log) {
+    static const char* const kNoReason[] = {"jackdmp ", "Copyright ", "This is free software", "under certain conditions",
+                                            "JACK server starting", "self-connect-mode", "Failed to open server"};
     std::istringstream lines(log);
     std::string line;
     std::string reason;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line != "Failed to open server") reason = line;
+        const auto says = [&line](const char* start) { return line.starts_with(start); };
+        if (!line.empty() && std::none_of(std::begin(kNoReason), std::end(kNoReason), says)) reason = line;
     }
     return reason.empty() ? "it said nothing" : reason;
 }
@@ -83,8 +88,11 @@ JackServer::JackServer(const std::string& names) {
         const auto deadline = std::chrono::steady_clock::now() + kStartWait;
         while (!up && jackd_->Running() && std::chrono::steady_clock::now() < deadline) {
             up = Accepts(name_);
-            if (!up) std::this_thread::sleep_for(kPoll);
+            std::this_thread::sleep_for(kPoll);
         }
+        // A server another process started under the name at the same time
+        // answers too: then ours has given up by now.
+        up = up && jackd_->Running();
         if (up) break;
         const bool ended = !jackd_->Running();
         jackd_->Stop();

@@ -9,18 +9,21 @@
 
 namespace {
 
+constexpr int kSize = 128;  // the drawing's own size
+
+}  // namespace
+
 // A control knob over a waveform on a dark panel, drawn rather than stored so
 // that the program carries no picture file of its own.
-QImage DrawIcon() {
-    constexpr int kSize = 128;
-    QImage icon(kSize, kSize, QImage::Format_RGB888);
-    QPainter p(&icon);
+void PaintIcon(QPainter& p, int size) {
+    p.save();
+    p.scale(size / double(kSize), size / double(kSize));
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient panel(0, 0, 0, kSize);
     panel.setColorAt(0, QColor(0x2b, 0x3a, 0x4f));
     panel.setColorAt(1, QColor(0x10, 0x16, 0x20));
-    p.fillRect(icon.rect(), panel);
+    p.fillRect(QRect(0, 0, kSize, kSize), panel);
 
     // The waveform: a decaying sine across the lower part.
     QPainterPath wave;
@@ -54,13 +57,18 @@ QImage DrawIcon() {
     p.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre + QPointF(std::cos(pointer), -std::sin(pointer)) * 8,
                centre + QPointF(std::cos(pointer), -std::sin(pointer)) * 28);
+    p.restore();
+}
+
+QImage ProgramIcon(int size) {
+    QImage icon(size, size, QImage::Format_RGB888);
+    QPainter p(&icon);
+    PaintIcon(p, size);
     return icon;
 }
 
-}  // namespace
-
 // Drawn once: the application and the About window both show it.
 QImage ProgramIcon() {
-    static const QImage icon = DrawIcon();
+    static const QImage icon = ProgramIcon(kSize);
     return icon;
 }

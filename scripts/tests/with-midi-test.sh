@@ -2,7 +2,8 @@
 # with-midi.sh, on a machine where no JACK server runs, starts one under the
 # user's own name; when that server ends at once it says why and what to do,
 # and stops instead of starting the simulator. jackd and jack_lsp are stand-ins
-# on PATH: a fake jackd says what jackd says when the registry is full.
+# on PATH: a fake jackd says what jackd says when the registry is full, its
+# buffered banner last.
 set -uo pipefail
 script="$(dirname "$0")/../with-midi.sh"
 work=$(mktemp -d)
@@ -11,10 +12,10 @@ mkdir -p "$work/bin" "$work/state"
 cat >"$work/bin/jackd" <<EOF
 #!/usr/bin/env bash
 echo "\$*" >"$work/jackd-args"
+echo "Too many servers already active" >&2
+echo "Failed to open server" >&2
 echo "jackdmp 1.9.21"
-echo "JACK server starting in non-realtime mode"
-echo "Too many servers already active"
-echo "Failed to open server"
+echo "under certain conditions; see the file COPYING for details"
 exit 255
 EOF
 printf '#!/usr/bin/env bash\nexit 1\n' >"$work/bin/jack_lsp"

@@ -1,5 +1,6 @@
 // A test's JACK server that cannot start fails the test at once with jackd's
-// reason. A stand-in jackd on PATH says what jackd says and ends.
+// reason. A stand-in jackd on PATH says what jackd says, its buffered banner
+// last, and ends.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -32,9 +33,10 @@ TEST_P(JackServerFailure, GivesJackdsReasonAfterTheNamesWorthTrying) {
         jackd << "#!/bin/sh\n"
                  "while [ \"$1\" != -n ]; do shift; done; name=$2\n"
                  "echo \"$name\" >> " << tries << "\n"
+                 "echo \"" << c.said << "\" >&2\n"
+                 "echo 'Failed to open server' >&2\n"
                  "echo 'jackdmp 1.9.21'\n"
-                 "echo \"" << c.said << "\"\n"
-                 "echo 'Failed to open server'\n"
+                 "echo 'under certain conditions; see the file COPYING for details'\n"
                  "exit 255\n";
     }
     chmod((bin / "jackd").c_str(), 0755);
