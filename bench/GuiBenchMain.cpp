@@ -3,7 +3,8 @@
 // offscreen screen is made large enough for the whole main window with its
 // bank list (Qt's default, 800 x 800, would clamp it). With
 // --screenshots=DIR the program writes the window's pictures instead
-// (Screenshots.h).
+// (Screenshots.h), on the X display when there is one (Xvfb: its screen's
+// size and QT_SCALE_FACTOR are then the ones the pictures show).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     QFile screen(QStringLiteral("screen.json"));
     if (!screen.open(QIODevice::WriteOnly) || screen.write(kScreen) < 0) return 2;
     screen.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(QFileInfo(screen).absoluteFilePath()));
+    if (screenshots.empty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(QFileInfo(screen).absoluteFilePath()));
     tw::forms::Application app(argc, argv);
     tw::bench::StartProgramWindows();
     if (!screenshots.empty()) {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "app/windows/Debug.h"
 #include "app/main/Main.h"
+#include "app/main/PanelZoom.h"
 #include "bench/ProgramWindows.h"
 
 namespace tw::bench {
@@ -15,7 +17,7 @@ bool WriteScreenshots(const char* dir) {
     LoadBenchBank();
     QApplication::setCursorFlashTime(0);  // the patch number box's cursor shown, not blinking
     const QDir out(QString::fromLocal8Bit(dir));
-    bool written = true;
+    bool written = QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath("screen.png"));
     // Patch n has configuration n % 8 (see BenchBank); each is shown after
     // the one before, as a user steps through the bank.
     for (int c = 0; c < 8; ++c) {
@@ -27,6 +29,18 @@ bool WriteScreenshots(const char* dir) {
         written &= FormDebug->screen()->grabWindow(FormDebug->winId()).save(out.filePath(name + "log-shown.png"));
         written &= FormDebug->grab().save(out.filePath(name + "log-drawn.png"));
     }
+    // The first patch again at each zoom, from Actual Size up to the largest
+    // and back, as View > Zoom In and Actual Size leave it.
+    MainForm->Editor->ShowPatch(0);
+    for (;;) {
+        ProcessAllEvents();
+        const QString name = QStringLiteral("zoom-%1").arg(MainForm->Zoom->Percent());
+        written &= MainForm->screen()->grabWindow(MainForm->winId()).save(out.filePath(name + "-shown.png"));
+        written &= QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(name + "-screen.png"));
+        if (!MainForm->Zoom->ViewZoomIn->Enabled()) break;
+        MainForm->Zoom->ViewZoomIn->Click();
+    }
+    MainForm->Zoom->ViewZoomReset->Click();
     return written;
 }
 

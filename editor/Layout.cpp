@@ -9,6 +9,7 @@
 #include "editor/ConfigLayout.h"
 #include "editor/QuadEditor.h"
 #include "forms/Containers.h"
+#include "forms/Zoom.h"
 
 namespace tw::editor {
 namespace {
@@ -43,7 +44,7 @@ void QuadEditor::LayoutDelay(int n) {
         return;
     }
     delay->show();
-    delay->move(layout.delayLeft, delay->y());
+    forms::MoveInDesign(delay, {layout.delayLeft, forms::DesignPlace(delay).y()});  // at the panel's zoom
 
     const PatchRecord& patch = Shown(n);
     const int found = DelayMode->IndexOfItem(kMultitap);

@@ -13,6 +13,7 @@
 #include "forms/Application.h"
 #include "forms/Font.h"
 #include "forms/Screen.h"
+#include "forms/Zoom.h"
 
 namespace tw::forms {
 
@@ -64,7 +65,23 @@ void Form::CentreOnScreen() {
 bool Form::RestorePlace(const QByteArray& place) {
     if (place.isEmpty() || !restoreGeometry(place)) return false;
     centred_ = false;
+    if (!isMaximized() && !isFullScreen()) PlaceOnScreen(frameGeometry());
     return true;
+}
+
+void Form::SetClientZoom(double factor) {
+    const QSize before = client_->minimumSize();
+    SetZoom(client_, factor);
+    if (designSize_.isValid()) designSize_ += client_->minimumSize() - before;
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        PlaceOnScreen(QRect(frameGeometry().topLeft(), designSize_));
+}
+
+void Form::PlaceOnScreen(const QRect& outer) {
+    const QRect place = KeepOnScreen(outer, AvailableArea());
+    const QSize frame = frameGeometry().size() - size();
+    resize(place.size() - frame);
+    move(place.topLeft());
 }
 
 void Form::Show() {

@@ -44,9 +44,15 @@ public:
     // Centres the window on the screen's available area, no larger than the
     // area; again once shown, when the desktop's frame is known.
     void CentreOnScreen();
-    // Puts the window where saveGeometry found it, instead of centring it;
+    // Puts the window where saveGeometry found it, instead of centring it,
+    // made to fit the screen's available area if it has become smaller;
     // false, changing nothing, for a place that does not restore.
     bool RestorePlace(const QByteArray& place);
+    // Zooms the client area (SetZoom) and makes the window as large as the
+    // zoomed design needs, no larger than the screen's available area and
+    // on it, its frame, menu and status bar in sight; past that the client
+    // area scrolls.
+    void SetClientZoom(double factor);
 
     bool Visible() const { return isVisible(); }
     void Show();
@@ -71,6 +77,8 @@ protected:
 
 private:
     int DockedWidth() const;
+    // Moves and sizes the window to the outer rectangle, kept on the screen.
+    void PlaceOnScreen(const QRect& outer);
 
     QWidget* client_;
     QSize designSize_;          // the outer size SetBounds gave

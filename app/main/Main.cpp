@@ -10,6 +10,7 @@
 #include "app/windows/Debug.h"
 #include "app/device/DevicePlay.h"
 #include "app/device/DeviceTransfers.h"
+#include "app/main/PanelZoom.h"
 #include "app/settings/Folders.h"
 #include "app/settings/SettingKeys.h"
 #include "common/HexDump.h"
@@ -118,6 +119,7 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     // Centred on the screen's available area, whatever the design position,
     // with its frame and menu on the screen.
     SetBounds(0, 0, 1004, 661);
+    Zoom = std::make_unique<PanelZoom>(*this);
     if (!RestorePlace(tw::settings::MainWindowPlace.Get())) CentreOnScreen();
     Editor->QuadPatchNum->setFocus();  // where the user starts
 }

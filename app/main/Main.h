@@ -22,6 +22,7 @@
 
 class DeviceTransfers;
 class DevicePlay;
+class PanelZoom;
 
 class TMainForm : public tw::forms::Form {
 public:
@@ -80,6 +81,8 @@ public:
     std::unique_ptr<tw::Librarian> Librarian;
     // Find Unit, Live Audition and Open at Start, on the Device menu.
     std::unique_ptr<DevicePlay> Play;
+    // View > Zoom In, Zoom Out, Actual Size of the panel.
+    std::unique_ptr<PanelZoom> Zoom;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;

@@ -42,6 +42,8 @@ inline const Setting<bool> VerifyWrites{QStringLiteral("Device/VerifyWrites"), t
 inline const Setting<int> WriteGapMs{QStringLiteral("Device/WriteGapMs"), 100};
 // Where the main window was when the program last ended.
 inline const Setting<QByteArray> MainWindowPlace{QStringLiteral("MainWindow/Place"), {}};
+// The zoom of the main window's panel, in percent.
+inline const Setting<int> PanelZoom{QStringLiteral("MainWindow/Zoom"), 100};
 // The banks loaded or saved last, newest first.
 inline const Setting<QStringList> RecentBanks{QStringLiteral("RecentBanks"), {}};
 // The folder a file dialog (by its object name) showed last.

@@ -1,0 +1,26 @@
+#pragma once
+// View > Zoom In, Zoom Out and Actual Size: the main window's panel and the
+// buttons beside it drawn at 100 to 200 percent in steps, every control,
+// caption and value box laid out anew at the size, so that the editor reads
+// well on a large screen. The zoom is remembered between runs.
+#include "forms/Menu.h"
+
+class TMainForm;
+
+class PanelZoom {
+public:
+    // Adds the items to the View menu and zooms to the remembered size.
+    explicit PanelZoom(TMainForm& form);
+
+    tw::forms::MenuItem* ViewZoomIn;
+    tw::forms::MenuItem* ViewZoomOut;
+    tw::forms::MenuItem* ViewZoomReset;
+
+    int Percent() const { return percent_; }
+
+private:
+    void ZoomTo(int percent);
+
+    TMainForm& form_;
+    int percent_ = 100;
+};
