@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QHideEvent>
+#include <QMoveEvent>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -65,7 +66,7 @@ void Form::CentreOnScreen() {
 bool Form::RestorePlace(const QByteArray& place) {
     if (place.isEmpty() || !restoreGeometry(place)) return false;
     centred_ = false;
-    if (!isMaximized() && !isFullScreen()) PlaceOnScreen(frameGeometry());
+    FitOnScreenIfLarger();
     return true;
 }
 
@@ -123,6 +124,30 @@ void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_ && !event->spontaneous()) CentreOnScreen();
     if (!event->spontaneous()) Raise(OnShow, this);
+}
+
+// The desktop puts its frame around a window only after the window is shown,
+// which moves it: placed without the frame, the window is then placed again,
+// so that the frame does not push its bottom (the status bar) off the screen.
+void Form::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == frame_) return;
+    frame_ = frame;
+    if (!isVisible()) return;
+    if (centred_)
+        CentreOnScreen();
+    else
+        FitOnScreenIfLarger();
+}
+
+// A place the user chose stays, partly off the screen or not, as long as the
+// window is not larger than the screen.
+void Form::FitOnScreenIfLarger() {
+    if (isMaximized() || isFullScreen()) return;
+    const QSize area = AvailableArea().size();
+    if (frameGeometry().width() > area.width() || frameGeometry().height() > area.height())
+        PlaceOnScreen(frameGeometry());
 }
 
 void Form::hideEvent(QHideEvent* event) {

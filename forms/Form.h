@@ -45,7 +45,7 @@ public:
     // area; again once shown, when the desktop's frame is known.
     void CentreOnScreen();
     // Puts the window where saveGeometry found it, instead of centring it,
-    // made to fit the screen's available area if it has become smaller;
+    // made to fit the screen's available area if it is larger than that;
     // false, changing nothing, for a place that does not restore.
     bool RestorePlace(const QByteArray& place);
     // Zooms the client area (SetZoom) and makes the window as large as the
@@ -74,14 +74,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     int DockedWidth() const;
     // Moves and sizes the window to the outer rectangle, kept on the screen.
     void PlaceOnScreen(const QRect& outer);
+    void FitOnScreenIfLarger();
 
     QWidget* client_;
     QSize designSize_;          // the outer size SetBounds gave
+    QSize frame_;               // the desktop's frame around the window, as last seen
     bool centred_ = false;
     int modalResult_ = 0;
     QEventLoop* modalLoop_ = nullptr;

@@ -135,8 +135,7 @@ TEST_F(PanelZoomTest, TheDelayBoxMovesAtTheZoomInForce) {
 TEST_F(PanelZoomTest, TheZoomIsRememberedForTheNextRun) {
     Press(Qt::Key_Plus);
     Press(Qt::Key_Plus);
-    MainForm->MenuFileExit->Click();
-    FreeForms();
+    FreeForms();  // the zoom is kept as it changes, not only at a clean end
     SetupApplication();
     CreateForms();
     EXPECT_EQ(MainForm->Zoom->Percent(), 150);
