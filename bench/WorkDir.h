@@ -1,7 +1,8 @@
 #pragma once
 // The benchmarks run the program's code, which writes its diagnostic dump
 // files into the current directory: they work in a fresh directory under
-// $TMPDIR (default /tmp), removed at the end.
+// $TMPDIR (default /tmp), removed at the end, which holds the settings too
+// (a first run's: no window place or zoom from the user's own runs).
 #include <stdlib.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@ public:
         if (!mkdtemp(dir.data())) return;
         dir_ = dir;
         std::filesystem::current_path(dir_);
+        setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     }
     ~WorkDir() {
         if (dir_.empty()) return;

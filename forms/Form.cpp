@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <stdexcept>
 
 #include "forms/Application.h"
@@ -66,7 +67,7 @@ void Form::CentreOnScreen() {
 bool Form::RestorePlace(const QByteArray& place) {
     if (place.isEmpty() || !restoreGeometry(place)) return false;
     centred_ = false;
-    FitOnScreenIfLarger();
+    KeepInSight();
     return true;
 }
 
@@ -74,8 +75,10 @@ void Form::SetClientZoom(double factor) {
     const QSize before = client_->minimumSize();
     SetZoom(client_, factor);
     if (designSize_.isValid()) designSize_ += client_->minimumSize() - before;
-    if (isVisible() && !isMaximized() && !isFullScreen())
-        PlaceOnScreen(QRect(frameGeometry().topLeft(), designSize_));
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    // What lies around the client area (frame, menu, status bar, docks) stays.
+    const QSize around = frameGeometry().size() - static_cast<QScrollArea*>(centralWidget())->viewport()->size();
+    PlaceOnScreen(QRect(frameGeometry().topLeft(), around + client_->minimumSize()));
 }
 
 void Form::PlaceOnScreen(const QRect& outer) {
@@ -127,27 +130,34 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 // The desktop puts its frame around a window only after the window is shown,
-// which moves it: placed without the frame, the window is then placed again,
-// so that the frame does not push its bottom (the status bar) off the screen.
+// and may move it as it does: the window is then placed again with its
+// frame, once the desktop is done, so that the frame does not push its
+// bottom (the status bar) off the screen.
 void Form::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     const QSize frame = frameGeometry().size() - size();
     if (frame == frame_) return;
     frame_ = frame;
     if (!isVisible()) return;
-    if (centred_)
-        CentreOnScreen();
-    else
-        FitOnScreenIfLarger();
+    QTimer::singleShot(0, this, [this] {
+        if (centred_ && !AvailableArea().contains(frameGeometry()))
+            CentreOnScreen();
+        else
+            KeepInSight();
+    });
 }
 
-// A place the user chose stays, partly off the screen or not, as long as the
-// window is not larger than the screen.
-void Form::FitOnScreenIfLarger() {
+// A place the user chose stays, partly off the screen at a side or not; but
+// a window larger than the screen is made to fit, and one whose bottom, where
+// the status bar is, lies below the screen is moved up.
+void Form::KeepInSight() {
     if (isMaximized() || isFullScreen()) return;
-    const QSize area = AvailableArea().size();
-    if (frameGeometry().width() > area.width() || frameGeometry().height() > area.height())
-        PlaceOnScreen(frameGeometry());
+    const QRect area = AvailableArea();
+    const QRect outer = frameGeometry();
+    if (outer.width() > area.width() || outer.height() > area.height())
+        PlaceOnScreen(outer);
+    else if (outer.bottom() > area.bottom())
+        move(outer.left(), area.bottom() + 1 - outer.height());
 }
 
 void Form::hideEvent(QHideEvent* event) {

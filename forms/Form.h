@@ -45,7 +45,8 @@ public:
     // area; again once shown, when the desktop's frame is known.
     void CentreOnScreen();
     // Puts the window where saveGeometry found it, instead of centring it,
-    // made to fit the screen's available area if it is larger than that;
+    // made to fit the screen's available area if it is larger, and moved up
+    // if its bottom lies below the area;
     // false, changing nothing, for a place that does not restore.
     bool RestorePlace(const QByteArray& place);
     // Zooms the client area (SetZoom) and makes the window as large as the
@@ -80,7 +81,7 @@ private:
     int DockedWidth() const;
     // Moves and sizes the window to the outer rectangle, kept on the screen.
     void PlaceOnScreen(const QRect& outer);
-    void FitOnScreenIfLarger();
+    void KeepInSight();
 
     QWidget* client_;
     QSize designSize_;          // the outer size SetBounds gave
