@@ -119,7 +119,7 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     // Centred on the screen's available area, whatever the design position,
     // with its frame and menu on the screen.
     SetBounds(0, 0, 1004, 661);
-    Zoom = std::make_unique<PanelZoom>(*this);
+    Zoom = std::make_unique<PanelZoom>(*this, *MenuView);
     if (!RestorePlace(tw::settings::MainWindowPlace.Get())) CentreOnScreen();
     Editor->QuadPatchNum->setFocus();  // where the user starts
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "app/main/Main.h"
 #include "app/settings/SettingKeys.h"
 
 namespace {
@@ -19,22 +18,22 @@ int NearestStep(int percent) {
 
 }  // namespace
 
-PanelZoom::PanelZoom(TMainForm& form) : form_(form) {
-    form.MenuView->addSeparator();
-    ViewZoomIn = form.MenuView->AddItem("ViewZoomIn", "Zoom &In");
+PanelZoom::PanelZoom(tw::forms::Form& form, tw::forms::Menu& view) : form_(form) {
+    view.addSeparator();
+    ViewZoomIn = view.AddItem("ViewZoomIn", "Zoom &In");
     // Ctrl+= too: the same key without Shift on most layouts.
     ViewZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     ViewZoomIn->OnClick = [this](QObject*) {
         const int* next = std::upper_bound(std::begin(kSteps), std::end(kSteps), percent_);
         if (next != std::end(kSteps)) ZoomTo(*next);
     };
-    ViewZoomOut = form.MenuView->AddItem("ViewZoomOut", "Zoom &Out");
+    ViewZoomOut = view.AddItem("ViewZoomOut", "Zoom &Out");
     ViewZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ViewZoomOut->OnClick = [this](QObject*) {
         const int* at = std::lower_bound(std::begin(kSteps), std::end(kSteps), percent_);
         if (at != std::begin(kSteps)) ZoomTo(*(at - 1));
     };
-    ViewZoomReset = form.MenuView->AddItem("ViewZoomReset", "&Actual Size");
+    ViewZoomReset = view.AddItem("ViewZoomReset", "&Actual Size");
     ViewZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     ViewZoomReset->OnClick = [this](QObject*) { ZoomTo(kSteps[0]); };
     ZoomTo(NearestStep(tw::settings::PanelZoom.Get()));

@@ -3,14 +3,14 @@
 // buttons beside it drawn at 100 to 200 percent in steps, every control,
 // caption and value box laid out anew at the size, so that the editor reads
 // well on a large screen. The zoom is remembered between runs.
+#include "forms/Form.h"
 #include "forms/Menu.h"
-
-class TMainForm;
 
 class PanelZoom {
 public:
-    // Adds the items to the View menu and zooms to the remembered size.
-    explicit PanelZoom(TMainForm& form);
+    // Adds the items to the View menu and zooms the form's client area to
+    // the remembered size.
+    PanelZoom(tw::forms::Form& form, tw::forms::Menu& view);
 
     tw::forms::MenuItem* ViewZoomIn;
     tw::forms::MenuItem* ViewZoomOut;
@@ -21,6 +21,6 @@ public:
 private:
     void ZoomTo(int percent);
 
-    TMainForm& form_;
+    tw::forms::Form& form_;
     int percent_ = 100;
 };

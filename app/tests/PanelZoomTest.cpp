@@ -5,7 +5,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 #include "app/main/Main.h"
@@ -101,6 +103,25 @@ TEST_F(PanelZoomTest, KeysZoomInStepsAndActualSizeGivesTheDesignBack) {
     for (const auto& [w, size] : FontSizes()) EXPECT_EQ(size, fonts.at(w)) << w->objectName().toStdString();
     EXPECT_FALSE(MainForm->Zoom->ViewZoomOut->Enabled());
     EXPECT_FALSE(MainForm->Zoom->ViewZoomReset->Enabled());
+}
+
+// What the style draws at a fixed size (a radio item's circle, a bar's
+// handle) grows too, again after Actual Size.
+TEST_F(PanelZoomTest, IndicatorsAndHandlesGrowWithTheZoom) {
+    QWidget* item = MainForm->Editor->QuadConfig->Button(0);
+    QWidget* bar = MainForm->findChild<QWidget*>("PreComp");
+    ASSERT_TRUE(bar);
+    const auto metric = [](QWidget* w, QStyle::PixelMetric m) { return w->style()->pixelMetric(m, nullptr, w); };
+    const int circle = metric(item, QStyle::PM_ExclusiveIndicatorWidth);
+    const int handle = metric(bar, QStyle::PM_SliderLength);
+    for (int i = 0; i < 4; ++i) Press(Qt::Key_Plus);
+    EXPECT_EQ(metric(item, QStyle::PM_ExclusiveIndicatorWidth), 2 * circle);
+    EXPECT_EQ(metric(bar, QStyle::PM_SliderLength), 2 * handle);
+    Press(Qt::Key_0);
+    EXPECT_EQ(metric(item, QStyle::PM_ExclusiveIndicatorWidth), circle);
+    Press(Qt::Key_Plus);
+    Press(Qt::Key_Plus);
+    EXPECT_EQ(metric(item, QStyle::PM_ExclusiveIndicatorWidth), std::lround(1.5 * circle));
 }
 
 TEST_F(PanelZoomTest, ViewMenuZoomsInAndOutAndToActualSize) {
