@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <regex>
 
 namespace tw::midi {
 
@@ -11,6 +10,34 @@ namespace {
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 bool IsSeparator(char c) { return c == ' ' || c == '_' || c == '-' || c == ':' || c == '/' || c == '.'; }
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::size_t Digits(std::string_view name, std::size_t i) {
+    while (i < name.size() && IsDigit(name[i])) ++i;
+    return i;
+}
+
+// Where the service's numbers that start at i end ("20:0" or "[20]", a word
+// of their own: before the end, a blank, a colon or a closing bracket); 0
+// when no such numbers start there.
+std::size_t NumbersEnd(std::string_view name, std::size_t i) {
+    std::size_t end = 0;
+    if (i < name.size() && name[i] == '[') {
+        const std::size_t digits = Digits(name, i + 1);
+        if (digits > i + 1 && digits < name.size() && name[digits] == ']') end = digits + 1;
+    } else {
+        const std::size_t client = Digits(name, i);
+        if (client > i && client < name.size() && name[client] == ':') {
+            const std::size_t port = Digits(name, client + 1);
+            if (port > client + 1) end = port;
+        }
+    }
+    if (end == 0) return 0;
+    const bool alone = end == name.size() || std::isspace(static_cast<unsigned char>(name[end])) ||
+                       name[end] == ':' || name[end] == ')' || name[end] == ']';
+    return alone ? end : 0;
+}
 
 bool IsDirectionWord(std::string_view word) {
     static constexpr std::array<std::string_view, 6> kWords = {"in", "out", "input", "output", "capture",
@@ -68,10 +95,20 @@ bool IsClientPort(std::string_view portName, std::string_view client) {
 }
 
 std::string StableName(std::string_view name) {
-    // A word of its own: "20:0" or "[20]", before the end, a blank, a colon
-    // or a closing bracket.
-    static const std::regex kNumbers(R"(\s+(\d+:\d+|\[\d+\])(?=$|[\s:)\]]))");
-    return std::regex_replace(std::string(name), kNumbers, "");
+    std::string stable;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const std::size_t blanks = i;
+        while (i < name.size() && std::isspace(static_cast<unsigned char>(name[i]))) ++i;
+        const std::size_t end = i > blanks ? NumbersEnd(name, i) : 0;
+        if (end != 0) {
+            i = end;  // the blanks and the numbers go
+            continue;
+        }
+        stable.append(name.substr(blanks, i - blanks));
+        if (i < name.size()) stable += name[i++];
+    }
+    return stable;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
