@@ -5,6 +5,8 @@
 // start-up and opened. The devices are closed through the menu, then the
 // simulator and the server stopped, also when the test fails.
 #include <QCoreApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QStringList>
 #include <array>
 #include <chrono>
@@ -111,4 +113,7 @@ protected:
     }
 
     static bool LogHas(const QString& line) { return FormDebug->MemoLog->Lines().contains(line); }
+
+    // The latest outcome the status bar shows.
+    static QString StatusText() { return MainForm->statusBar()->findChild<QLabel*>("StatusTransfer")->text(); }
 };

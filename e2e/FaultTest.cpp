@@ -104,12 +104,11 @@ protected:
         ASSERT_TRUE(MainForm->Close->Enabled());
         EXPECT_TRUE(LogHas("Midi devices succesfully opened"));
         laterSim->Command("send 61");
-        ASSERT_TRUE(RunUntil([] { return MainForm->Editor->QuadPatchNum->Text() == "61"; }))
+        ASSERT_TRUE(RunUntil([this] { return EditorImage(61) == laterSim->Memory(61); }))
             << "the editor's log ends with:\n"
             << FormDebug->MemoLog->Lines().mid(FormDebug->MemoLog->Lines().size() - 12).join("\n").toStdString()
             << "\nthe simulator printed:\n" << Joined(laterSim->Lines())
             << "JACK's connections:\n" << JackConnections();
-        EXPECT_EQ(EditorImage(61), laterSim->Memory(61));
     }
 
     void RunTicks(int n) {
@@ -158,7 +157,7 @@ TEST_F(WireRateFaults, SimulatorKilledWhileSendingLeavesTheEditorWorking) {
     RunTicks(5);
     EXPECT_EQ(EditorImage(0), unit[0]);
     EXPECT_EQ(EditorImage(99), unit[3]);
-    EXPECT_EQ(MainForm->Editor->QuadPatchNum->Text(), "0");  // not 1 or 2: they never came
+    EXPECT_EQ(StatusText(), "Received Bank from the unit: stored in every slot");  // not 1 or 2: they never came
     EXPECT_EQ(tw::GetMidiCounts().sysex, sysexBefore + 1);
 
     // The close waits inside libjack until the server has removed the dead

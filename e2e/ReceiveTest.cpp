@@ -15,20 +15,24 @@ std::uint32_t SysexCount() { return tw::GetMidiCounts().sysex; }
 
 }  // namespace
 
-TEST_F(ReceiveEndToEnd, BankFromTheSimulatorFillsAllHundredSlotsAndShowsPatchZero) {
+// Sent unasked, a dump is stored and said; the view stays on its patch,
+// shown as it now is.
+TEST_F(ReceiveEndToEnd, BankFromTheSimulatorFillsAllHundredSlotsAndTheViewStays) {
     SelectPatchNumber(5);
     sim->Command("send bank");
     ASSERT_TRUE(RunUntil([] { return LogHas("RX: Sysex bank, bytes: 14701"); }));
     for (int n = 0; n < 100; ++n) EXPECT_EQ(EditorImage(n), sim->Memory(n)) << "patch " << n;
-    EXPECT_EQ(PatchNumText(), "0");
-    EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Sim 00 Cfg 0");
+    EXPECT_EQ(PatchNumText(), "5");
+    EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Sim 05 Cfg 5");
+    EXPECT_EQ(StatusText(), "Received Bank from the unit: stored in every slot");
 }
 
-TEST_F(ReceiveEndToEnd, SingleProgramLandsInItsSlotAndIsShown) {
+TEST_F(ReceiveEndToEnd, SingleProgramLandsInItsSlotAndIsSaid) {
     sim->Command("send 42");
-    ASSERT_TRUE(RunUntil([] { return PatchNumText() == "42"; }));
+    ASSERT_TRUE(RunUntil([] { return EditorName(42) == "Sim 42 Cfg 2"; }));
     EXPECT_EQ(EditorImage(42), sim->Memory(42));
-    EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Sim 42 Cfg 2");
+    EXPECT_EQ(PatchNumText(), "0");
+    EXPECT_EQ(StatusText(), "Received Program 42 from the unit: stored in slot 42");
     EXPECT_EQ(EditorName(41), "Patch-41");
     EXPECT_EQ(EditorName(43), "Patch-43");
 }
@@ -39,11 +43,11 @@ TEST_F(ReceiveEndToEnd, ThreeQueuedMessagesTakeThreeTicksOldestFirst) {
     for (const char* line : {"send 3", "send 1", "send 2"}) sim->Command(line);
     ASSERT_TRUE(WaitWithoutEvents([&] { return SysexCount() == before + 3; }));
 
-    std::vector<QString> shownAfterTick;
+    std::vector<QString> saidAfterTick;
     QObject::connect(MainForm->TimerProcess, &QTimer::timeout, MainForm,
-                     [&] { shownAfterTick.push_back(PatchNumText()); });
-    ASSERT_TRUE(RunUntil([&] { return shownAfterTick.size() >= 4; }));
-    EXPECT_EQ(shownAfterTick, (std::vector<QString>{"3", "1", "2", "2"}));
+                     [&] { saidAfterTick.push_back(StatusText().section(' ', 2, 2)); });
+    ASSERT_TRUE(RunUntil([&] { return saidAfterTick.size() >= 4; }));
+    EXPECT_EQ(saidAfterTick, (std::vector<QString>{"3", "1", "2", "2"}));
     for (int n : {1, 2, 3}) EXPECT_EQ(EditorImage(n), sim->Memory(n)) << n;
 }
 
@@ -84,7 +88,7 @@ TEST_F(ReceiveEndToEnd, ClosingStopsQueueingButWhatIsQueuedIsStillProcessed) {
     QObject::connect(MainForm->TimerProcess, &QTimer::timeout, MainForm, [&] { ++ticks; });
     ASSERT_TRUE(RunUntil([&] { return ticks >= 3; }));
     EXPECT_EQ(EditorName(7), "Patch-07");
-    EXPECT_EQ(PatchNumText(), "6");
+    EXPECT_EQ(StatusText(), "Received Program 6 from the unit: stored in slot 6");
 }
 
 TEST_F(ReceiveEndToEnd, SimulatorKilledWhileOpenLeavesTheEditorWorking) {

@@ -73,6 +73,9 @@ public:
     // The editing controls back, showing nothing again.
     void EndShowInstead();
     bool ShowsInstead() const { return instead_.has_value(); }
+    // While read-only, the editing controls are disabled and no edit is
+    // taken; patches can still be chosen and shown.
+    void SetReadOnly(bool readOnly);
 
     // Puts the modulation target names into their list, once at start-up.
     void FillModTargets();
@@ -130,7 +133,7 @@ private:
     // stored while the display sets the controls or shows a record instead.
     template <typename Change>
     void Edit(int n, const QObject* control, Change change) {
-        if (showing_ || instead_) return;
+        if (showing_ || instead_ || readOnly_) return;
         PatchRecord record = bank_[n];
         change(record);
         bank_.SetPatch(n, record, ChangeSource::Editor, control->objectName().toStdString());
@@ -177,6 +180,7 @@ private:
     BankDocument& bank_;
     const ControlIndex controls_;
     int showing_ = 0;
+    bool readOnly_ = false;
     struct Instead {
         int slot;
         PatchRecord record;

@@ -20,7 +20,12 @@ void QuadEditor::ShowInstead(int n, const PatchRecord& record) {
 
 void QuadEditor::EndShowInstead() {
     instead_.reset();
-    EnableEditing(true);
+    EnableEditing(!readOnly_);
+}
+
+void QuadEditor::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    EnableEditing(!readOnly_ && !instead_);
 }
 
 // Every section's box on the panel, the configuration and the name; the

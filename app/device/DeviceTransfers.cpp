@@ -46,6 +46,16 @@ std::string Differences(const std::string& name, const std::vector<int>& differ)
            " programs as read back from the unit differ from what was written: " + tw::ProgramRanges(differ);
 }
 
+// What a Bank Write stopped after sent messages had done: "stopped: programs
+// 0–22 written; 23–99 not".
+std::string WrittenPrograms(int sent) {
+    const int last = tw::kBankSize - 1;
+    if (sent == 0) return "stopped: no program written";
+    if (sent > last) return "stopped: programs 0–" + N(last) + " written, not read back";
+    return "stopped: " + (sent == 1 ? "program 0" : "programs 0–" + N(sent - 1)) + " written; " +
+           (sent == last ? "program " + N(last) : N(sent) + "–" + N(last)) + " not";
+}
+
 bool UserWantsBankWrite(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, tw::forms::Application::Title(),
                     QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
@@ -67,7 +77,11 @@ DeviceTransfers::DeviceTransfers(tw::DeviceSession& device, const tw::BankDocume
     DeviceVerifyWrites->OnClick = [this](QObject*) { tw::settings::VerifyWrites.Set(DeviceVerifyWrites->isChecked()); };
     FormTransfer = std::make_unique<TFormTransfer>();
     FormTransfer->OnStop = [this] { Stop(); };
-    transfer_.Listen([this] { status_.Refresh(); });
+    transfer_.Listen([this] {
+        // The window counts what the status bar counts: the messages sent.
+        if (transfer_.Running()) FormTransfer->ProgressTransfer->setValue(transfer_.Sent());
+        status_.Refresh();
+    });
     device.Listen([this](tw::DeviceEvent event) {
         if (event == tw::DeviceEvent::Closing) Stop();
         status_.Refresh();
@@ -92,7 +106,8 @@ void DeviceTransfers::BankRead() {
     TransferPlan plan{.name = "Bank Read",
                       .steps = {std::move(request)},
                       .answer = tw::PROG_ALL,
-                      .asked = "the request for the bank"};
+                      .asked = "the request for the bank",
+                      .locksBank = true};
     transfer_.Start(std::move(plan));
 }
 
@@ -119,10 +134,11 @@ void DeviceTransfers::PatchWrite(std::uint8_t program) {
 void DeviceTransfers::BankWrite() {
     if (!UserWantsBankWrite(&window_)) {
         tw::LogLine("Bank Write cancelled: nothing sent");
+        status_.Say(QStringLiteral("Bank Write cancelled: nothing sent"));
         return;
     }
     const auto written = std::make_shared<const tw::PatchBankData>(bank_.Bank());
-    TransferPlan plan{.name = "Bank Write"};
+    TransferPlan plan{.name = "Bank Write", .stopped = WrittenPrograms, .locksBank = true};
     for (int n = 0; n < tw::kBankSize; ++n)
         plan.steps.push_back(Dump(written, static_cast<std::uint8_t>(n),
                                   "Bank Write stopped at program " + N(n) +

@@ -35,9 +35,11 @@ public:
     void PatchWrite(std::uint8_t program);
     void BankWrite();
 
-    // From the receive path: true when the message was a read-back, compared
-    // and not to be stored.
-    bool Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
+    // From the receive path: what the message was to the running transfer.
+    tw::Heard Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
+    // Shown in the status bar as the latest outcome, until the next transfer
+    // or device change: a save, a program received unasked.
+    void Say(const QString& text) { status_.Say(text); }
     // Another command's exchange with the unit (Find Unit), heard by the
     // receive path like the four: false while a transfer runs.
     bool Start(tw::TransferPlan plan) { return transfer_.Start(std::move(plan)); }

@@ -10,23 +10,24 @@ using tw::forms::Label;
 namespace {
 
 constexpr int kTickMs = 200;
+constexpr int kSaidMs = 5000;
 
-QString TransferText(const tw::Transfer& transfer) {
-    if (!transfer.Running()) return QString::fromStdString(transfer.Outcome());
+QString RunningText(const tw::Transfer& transfer) {
     const double seconds = std::chrono::duration<double>(transfer.Elapsed()).count();
     const QString doing = transfer.Awaiting()
                               ? QStringLiteral("waiting for the unit")
                               : QStringLiteral("sent %1 of %2").arg(transfer.Sent()).arg(transfer.Steps());
-    return QStringLiteral("%1: %2, %3 s")
-        .arg(QString::fromStdString(transfer.Name()), doing)
-        .arg(seconds, 0, 'f', 1);
+    const QString text = QStringLiteral("%1: %2, %3 s")
+                             .arg(QString::fromStdString(transfer.Name()), doing)
+                             .arg(seconds, 0, 'f', 1);
+    return transfer.LocksBank() ? text + QStringLiteral("; the bank cannot be changed until it ends") : text;
 }
 
 }  // namespace
 
 StatusMain::StatusMain(QMainWindow& window, const tw::DeviceSession& device, const tw::Transfer& transfer)
-    : device_(device), transfer_(transfer) {
-    QStatusBar* bar = window.statusBar();
+    : device_(device), transfer_(transfer), bar_(*window.statusBar()) {
+    QStatusBar* bar = &bar_;
     bar->setObjectName("StatusMain");
     bar->setSizeGripEnabled(false);
     StatusDevice = new Label(bar, "StatusDevice", "");
@@ -40,10 +41,23 @@ StatusMain::StatusMain(QMainWindow& window, const tw::DeviceSession& device, con
     Refresh();
 }
 
+// Said during a transfer, it shows over the transfer's progress for a while.
+void StatusMain::Say(const QString& text) {
+    shownDevice_ = device_.Name();
+    outcome_ = text;
+    if (transfer_.Running()) bar_.showMessage(text, kSaidMs);
+    Refresh();
+}
+
+// An outcome belongs to the device it came from.
 void StatusMain::Refresh() {
     const std::string device = device_.Name();
+    if (device != shownDevice_) outcome_.clear();
+    shownDevice_ = device;
     StatusDevice->SetCaption(device.empty() ? QStringLiteral("No device") : QString::fromStdString(device));
-    StatusTransfer->SetCaption(TransferText(transfer_));
+    if (running_ && !transfer_.Running()) outcome_ = QString::fromStdString(transfer_.Outcome());
+    running_ = transfer_.Running();
+    StatusTransfer->SetCaption(running_ ? RunningText(transfer_) : outcome_);
     const tw::MidiCounts counts = tw::GetMidiCounts();
     StatusCounts->SetCaption(QStringLiteral("Msg Count: %1  Sysex Count: %2  Other Count: %3")
                                  .arg(counts.msg)

@@ -75,19 +75,19 @@ void Transfer::SendWhenDue() {
     Notify();
 }
 
-bool Transfer::Offer(const std::uint8_t* bytes, std::size_t count) {
-    if (!Awaiting() || !IsAnswerTo(*plan_.answer, bytes, count)) return false;
+Heard Transfer::Offer(const std::uint8_t* bytes, std::size_t count) {
+    if (!Awaiting() || !IsAnswerTo(*plan_.answer, bytes, count)) return Heard::Unasked;
     deadline_.stop();
     if (!plan_.check) {
         End("received");
-        return false;
+        return Heard::Answer;
     }
     const std::string error = plan_.check(bytes, count);
     if (error.empty())
         End("verified");
     else
         End("differs", kDiffersCode, error);
-    return true;
+    return Heard::Checked;
 }
 
 SteadyClock::duration Transfer::AnswerWait() const {
@@ -105,7 +105,9 @@ void Transfer::NoAnswer() {
 }
 
 void Transfer::Stop() {
-    if (running_) End("stopped after " + std::to_string(sent_) + " of " + std::to_string(Steps()) + " messages");
+    if (!running_) return;
+    End(plan_.stopped ? plan_.stopped(sent_)
+                      : "stopped after " + std::to_string(sent_) + " of " + std::to_string(Steps()) + " messages");
 }
 
 void Transfer::End(const std::string& outcome, int code, const std::string& error) {

@@ -53,6 +53,19 @@ struct TransferPlan {
     // outcomes (asking whether a unit is there), logged rather than an error.
     std::optional<std::chrono::milliseconds> patience{};
     bool answerMayLack = false;
+    // What Stop says was done when sent messages had gone; "stopped after 3
+    // of 7 messages" when not set.
+    std::function<std::string(int sent)> stopped{};
+    // Whether nothing but the transfer may change the bank while it runs (a
+    // whole bank written or read).
+    bool locksBank = false;
+};
+
+// What a message received was to the transfer.
+enum class Heard {
+    Unasked,  // nothing awaited it: a late answer, or one the unit sent on its own
+    Answer,   // the awaited answer, to be stored
+    Checked,  // the awaited answer, compared and not to be stored
 };
 
 class Transfer {
@@ -64,11 +77,12 @@ public:
     bool Start(TransferPlan plan);
     // Ends the running transfer where it is: nothing more is sent or awaited.
     void Stop();
-    // A message received: true when it was the awaited answer and the
-    // transfer checked it, so that it is not to be stored.
-    bool Offer(const std::uint8_t* bytes, std::size_t count);
+    // A message received, and what it was to the transfer.
+    Heard Offer(const std::uint8_t* bytes, std::size_t count);
 
     bool Running() const { return running_; }
+    // Whether the running transfer keeps every other change off the bank.
+    bool LocksBank() const { return running_ && plan_.locksBank; }
     bool Awaiting() const { return deadline_.isActive(); }
     const std::string& Name() const { return plan_.name; }
     int Sent() const { return sent_; }

@@ -22,6 +22,7 @@ const ColumnDescriptor kColumns[BankListModel::Columns] = {
 };
 
 const QString kEditedHint = QStringLiteral("Edited: differs from the patch as last saved, loaded or received");
+const QString kReceivedHint = QStringLiteral("Received from the unit unasked: not yet looked at");
 
 }  // namespace
 
@@ -38,6 +39,12 @@ void BankListModel::Refresh(const std::vector<int>& chosen) {
     }
 }
 
+void BankListModel::MarkReceived(int slot, bool received) {
+    if (slot < 0 || slot >= kBankSize || received_[slot] == received) return;
+    received_[slot] = received;
+    Refresh({slot});
+}
+
 int BankListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kBankSize; }
 
 int BankListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
@@ -46,20 +53,29 @@ QVariant BankListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int slot = index.row();
     const bool edited = baselines_.Edited(slot);
+    const bool received = received_[slot];
     switch (role) {
         case Qt::DisplayRole: {
             const QString text = kColumns[index.column()].text(slot, bank_[slot]);
             return index.column() == Number && edited ? text + QLatin1Char('*') : text;
         }
+        // Edited in bold, received unasked in italics.
         case Qt::FontRole: {
-            if (!edited) return {};
-            QFont bold;
-            bold.setBold(true);
-            return bold;
+            if (!edited && !received) return {};
+            QFont font;
+            font.setBold(edited);
+            font.setItalic(received);
+            return font;
         }
-        case Qt::ToolTipRole: return edited ? kEditedHint : QVariant();
+        case Qt::ToolTipRole: {
+            QStringList hints;
+            if (edited) hints << kEditedHint;
+            if (received) hints << kReceivedHint;
+            return hints.isEmpty() ? QVariant() : hints.join(QLatin1Char('\n'));
+        }
         case SlotRole: return slot;
         case EditedRole: return edited;
+        case ReceivedRole: return received;
         default: return {};
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The bank as a list for the views: one row per slot (its number, name and
 // configuration), each edited patch marked; its rows dragged out as patches
-// and patches dropped onto a row. It reads the bank and never writes it: a
-// drop goes to OnDrop, which stores it through the bank's one path.
+// and patches dropped onto a row; a patch received from the unit unasked is
+// marked until it is shown. It reads the bank and never writes it: a drop
+// goes to OnDrop, which stores it through the bank's one path.
 #include <QAbstractTableModel>
 #include <functional>
 #include <vector>
@@ -17,11 +18,14 @@ public:
     enum Column { Number, Name, Configuration, Columns };
     static constexpr int SlotRole = Qt::UserRole;        // the row's slot
     static constexpr int EditedRole = Qt::UserRole + 1;  // whether the patch differs from its baseline
+    static constexpr int ReceivedRole = Qt::UserRole + 2;  // whether the unit sent it unasked, not yet shown
 
     BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent);
 
     // The rows of these slots (in slot order) show their records again.
     void Refresh(const std::vector<int>& chosen);
+    // Marks slot as received unasked, or clears the mark.
+    void MarkReceived(int slot, bool received);
 
     // Patches dropped onto the target slot's row; true when stored.
     std::function<bool(const ClipPatches& patches, Qt::DropAction action, int target)> OnDrop;
@@ -42,6 +46,7 @@ public:
 private:
     const BankDocument& bank_;
     const PatchBaselines& baselines_;
+    std::vector<bool> received_ = std::vector<bool>(kBankSize);
 };
 
 }  // namespace tw

@@ -53,8 +53,11 @@ Librarian::Librarian(BankSession& bank, editor::QuadEditor& editor, QMainWindow&
     QObject::connect(List->ListBank->selectionModel(), &QItemSelectionModel::selectionChanged, List,
                      [this] { EnableCommands(); });
     bank_.Listen([this](const BankChange& change) { Heard(change); });
-    bank.Listen([this](BankSession::Event event) {
-        if (event == BankSession::Event::Saved) BankSaved();
+    // Back at the saved state, by a save or by undoing to it, no patch is
+    // edited: the marks follow the saved state.
+    bank.Listen([this, &bank](BankSession::Event event) {
+        if (event == BankSession::Event::Saved || (event == BankSession::Event::ModifiedChanged && !bank.Modified()))
+            BankSaved();
     });
     editor.ListenShown([this](int n) { Shown(n); });
     EnableCommands();
@@ -105,6 +108,11 @@ void Librarian::CreateActions(forms::Menu& editMenu) {
     }
     EditCompare->setCheckable(true);
     QObject::connect(EditCompare, &QAction::toggled, List, [this](bool on) { Compare(on); });
+}
+
+void Librarian::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    EnableCommands();
 }
 
 void Librarian::BankSaved() {
@@ -168,6 +176,7 @@ void Librarian::Revert() { compare_.Revert(); }
 
 // Patches from elsewhere have no slots to leave: they are copied.
 bool Librarian::Drop(const ClipPatches& patches, Qt::DropAction action, int target) {
+    if (readOnly_) return false;
     const bool move = action == Qt::MoveAction && !patches.from.empty();
     Store(move ? "Move" : "Copy",
           Dropped(patches.records, patches.from, target, move ? DropKind::Move : DropKind::Copy));
@@ -195,6 +204,8 @@ void Librarian::Heard(const BankChange& change) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     model_->Refresh(rows);
+    if (change.wholeBank)
+        for (int n = 0; n < kBankSize; ++n) model_->MarkReceived(n, false);
     if (change.source != ChangeSource::Display && compare_.Comparing()) EndCompare();
     EnableCommands();
 }
@@ -202,6 +213,7 @@ void Librarian::Heard(const BankChange& change) {
 // Showing another patch has ended a comparison.
 void Librarian::Shown(int n) {
     List->Follow(n);
+    model_->MarkReceived(n, false);
     if (EditCompare->isChecked() && !compare_.Comparing()) {
         const QSignalBlocker quiet(EditCompare);
         EditCompare->setChecked(false);
@@ -221,11 +233,13 @@ void Librarian::EndCompare() {
 
 void Librarian::EnableCommands() {
     const std::vector<int> selected = List->SelectedSlots();
-    for (QAction* action : {EditCut, EditCopy, EditInitPatch}) action->setEnabled(!selected.empty());
-    EditSwap->setEnabled(selected.size() == 2);
-    EditPaste->setEnabled(!Targets().empty());
+    const bool changes = !readOnly_;
+    EditCopy->setEnabled(!selected.empty());
+    for (QAction* action : {EditCut, EditInitPatch}) action->setEnabled(changes && !selected.empty());
+    EditSwap->setEnabled(changes && selected.size() == 2);
+    EditPaste->setEnabled(changes && !Targets().empty());
     EditCompare->setEnabled(editor_.CurrentPatch().has_value());
-    EditRevertPatch->setEnabled(compare_.CanRevert());
+    EditRevertPatch->setEnabled(changes && compare_.CanRevert());
 }
 
 void Librarian::Say(const QString& text, int timeoutMs) const {

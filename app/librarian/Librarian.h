@@ -36,6 +36,11 @@ public:
     Librarian(const Librarian&) = delete;
     Librarian& operator=(const Librarian&) = delete;
 
+    // The unit sent slot's patch unasked: marked in the list until shown.
+    void Received(int slot) { model_->MarkReceived(slot, true); }
+    // While read-only, the commands and drops that change the bank are off.
+    void SetReadOnly(bool readOnly);
+
     BankList* const List;
     QAction* EditCut;
     QAction* EditCopy;
@@ -70,6 +75,7 @@ private:
     void Say(const QString& text, int timeoutMs = 5000) const;
 
     PatchCompare compare_;
+    bool readOnly_ = false;
 };
 
 }  // namespace tw

@@ -108,7 +108,10 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     Transfers = std::make_unique<DeviceTransfers>(TheDevice, Bank, *this, *Device);
     Play = std::make_unique<DevicePlay>(TheDevice, *Transfers, Bank, *Editor, *Device, *this);
     TheDevice.Listen([this](tw::DeviceEvent) { EnableDeviceCommands(); });
-    Transfers->Listen([this] { EnableDeviceCommands(); });
+    Transfers->Listen([this] {
+        EnableDeviceCommands();
+        EnableBankChanges(!Transfers->Running().LocksBank());
+    });
     TimerProcess = new Timer(this, "TimerProcess", 100);
     TimerProcess->OnTimer = [this](QObject* sender) { TimerProcessTimer(sender); };
     TimerMidiCounts = new Timer(this, "TimerMidiCounts", 500);
@@ -169,14 +172,41 @@ void TMainForm::CreateMenus() {
 void TMainForm::CreateEditMenu() {
     MenuEdit = new Menu(MainMenu1, "MenuEdit", "&Edit");
     MainMenu1->insertMenu(Device->menuAction(), MenuEdit);
-    EditUndo = TheBank.History().Stack().createUndoAction(this, "&Undo");
-    EditUndo->setObjectName("EditUndo");
+    QUndoStack& stack = TheBank.History().Stack();
+    EditUndo = MenuEdit->AddItem("EditUndo", "&Undo");
     EditUndo->setShortcut(QKeySequence::Undo);
-    EditRedo = TheBank.History().Stack().createRedoAction(this, "&Redo");
-    EditRedo->setObjectName("EditRedo");
+    EditUndo->OnClick = [&stack](QObject*) { stack.undo(); };
+    EditRedo = MenuEdit->AddItem("EditRedo", "&Redo");
     EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    MenuEdit->addAction(EditUndo);
-    MenuEdit->addAction(EditRedo);
+    EditRedo->OnClick = [&stack](QObject*) { stack.redo(); };
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(&stack, signal, this, [this] { ShowUndoState(); });
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(&stack, signal, this, [this] { ShowUndoState(); });
+    ShowUndoState();
+}
+
+void TMainForm::ShowUndoState() {
+    const QUndoStack& stack = TheBank.History().Stack();
+    const auto named = [](const char* prefix, const QString& step) {
+        return step.isEmpty() ? QString::fromLatin1(prefix) : QString::fromLatin1(prefix) + ' ' + step;
+    };
+    EditUndo->setText(named("&Undo", stack.undoText()));
+    EditUndo->setEnabled(bankChanges_ && stack.canUndo());
+    EditRedo->setText(named("&Redo", stack.redoText()));
+    EditRedo->setEnabled(bankChanges_ && stack.canRedo());
+}
+
+void TMainForm::EnableBankChanges(bool enabled) {
+    if (enabled == bankChanges_) return;
+    bankChanges_ = enabled;
+    Editor->SetReadOnly(!enabled);
+    Librarian->SetReadOnly(!enabled);
+    for (Button* button : {QuadBankLoad, SysexBankLoad, RawQuadGtBankLoad, QuadPatchLoad}) button->setEnabled(enabled);
+    for (QAction* item : {static_cast<QAction*>(FileNew), static_cast<QAction*>(FileOpen), FileImport->menuAction(),
+                          FileOpenRecent->menuAction(), static_cast<QAction*>(FilePatchLoad)})
+        item->setEnabled(enabled);
+    ShowUndoState();
 }
 
 void TMainForm::ShowCaption() {
@@ -198,29 +228,34 @@ void TMainForm::CreateCommandButtons() {
 
 // The loads keep the dialogs they always had; saving asks in save dialogs,
 // which confirm before they replace a file and add the format's extension to
-// a name typed without one.
+// a name typed without one. The bank dialogs start in the open bank's
+// folder, or where one of them chose a file last.
 void TMainForm::CreateFileDialogs() {
     struct Dialog {
         OpenDialog* TMainForm::*control;
         const char* name;
         bool save;
+        bool bank;  // the bank dialogs share one last folder
         const char* title;
         const char* ext;
         const char* filter;
     };
     static const Dialog kDialogs[] = {
-        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", false, "Open Bank", "tnw",
+        {&TMainForm::InternalOpenDialog, "InternalOpenDialog", false, true, "Open Bank", "tnw",
          "Quadraverb GT files|*.tnw|All files|*.*"},
-        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", false, "Import SysEx Bank", "ssx",
+        {&TMainForm::SysexOpenDialog, "SysexOpenDialog", false, true, "Import SysEx Bank", "ssx",
          "Raw SysEx files|*.ssx|All files|*.*"},
-        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", false, "Import QuadGT Bank", "bnk",
+        {&TMainForm::QuadGtOpenDialog, "QuadGtOpenDialog", false, true, "Import QuadGT Bank", "bnk",
          "Raw Quadraverb GT files|*.bnk|All files|*.*"},
-        {&TMainForm::PatchOpenDialog, "PatchOpenDialog", false, "Load Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
-        {&TMainForm::BankSaveDialog, "BankSaveDialog", true, "Save Bank", "tnw", "Quadraverb GT files|*.tnw|All files|*.*"},
-        {&TMainForm::PatchSaveDialog, "PatchSaveDialog", true, "Save Patch", "syx", "SysEx patch files|*.syx|All files|*.*"},
-        {&TMainForm::ExportSysExDialog, "ExportSysExDialog", true, "Export SysEx Bank", "syx",
+        {&TMainForm::PatchOpenDialog, "PatchOpenDialog", false, false, "Load Patch", "syx",
+         "SysEx patch files|*.syx|All files|*.*"},
+        {&TMainForm::BankSaveDialog, "BankSaveDialog", true, true, "Save Bank", "tnw",
+         "Quadraverb GT files|*.tnw|All files|*.*"},
+        {&TMainForm::PatchSaveDialog, "PatchSaveDialog", true, false, "Save Patch", "syx",
+         "SysEx patch files|*.syx|All files|*.*"},
+        {&TMainForm::ExportSysExDialog, "ExportSysExDialog", true, true, "Export SysEx Bank", "syx",
          "SysEx files|*.syx;*.ssx|All files|*.*"},
-        {&TMainForm::ExportQuadGtDialog, "ExportQuadGtDialog", true, "Export QuadGT Bank", "bnk",
+        {&TMainForm::ExportQuadGtDialog, "ExportQuadGtDialog", true, true, "Export QuadGT Bank", "bnk",
          "Raw Quadraverb GT files|*.bnk|All files|*.*"},
     };
     for (const Dialog& d : kDialogs) {
@@ -229,9 +264,17 @@ void TMainForm::CreateFileDialogs() {
         dialog->SetFilter(d.filter);
         dialog->SetTitle(d.title);
         if (d.save) dialog->SetDefaultExt(d.ext);
-        RememberFolder(dialog);
+        if (d.bank)
+            RememberFolder(dialog, tw::settings::BankFolder, [this] { return BankFolder(); });
+        else
+            RememberFolder(dialog);
         this->*d.control = dialog;
     }
+}
+
+QString TMainForm::BankFolder() const {
+    const QString file = QFile::decodeName(TheBank.File().c_str());
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 
 void TMainForm::Startup() {
@@ -246,6 +289,12 @@ void TMainForm::Startup() {
     Editor->FillModTargets();
     if (const std::optional<int> n = Editor->CurrentPatch()) Editor->ShowPatch(*n);
     if (!Play->OpenAtStart()) DeviceOpenClick(this);
+}
+
+std::optional<int> TMainForm::ChosenPatch() {
+    const std::optional<int> n = Editor->CurrentPatch();
+    if (!n) Transfers->Say(QStringLiteral("Choose a patch number from 0 to 99"));
+    return n;
 }
 
 void TMainForm::EnableDeviceCommands() {

@@ -3,6 +3,7 @@
 // buttons, file dialogs and timers, and the switching of the commands that
 // need an open MIDI device.
 #include <QString>
+#include <optional>
 #include <memory>
 
 #include "app/bank/BankSession.h"
@@ -45,8 +46,8 @@ public:
     tw::forms::MenuItem* FileExportQuadGt;
     tw::forms::MenuItem* MenuFileExit;
     tw::forms::Menu* MenuEdit;
-    QAction* EditUndo;
-    QAction* EditRedo;
+    tw::forms::MenuItem* EditUndo;
+    tw::forms::MenuItem* EditRedo;
     tw::forms::Menu* Device;
     tw::forms::MenuItem* Open;
     tw::forms::MenuItem* Close;
@@ -120,6 +121,9 @@ public:
     // The commands that need the device, enabled while it is open and no
     // transfer runs.
     void EnableDeviceCommands();
+    // Off while a transfer keeps the bank to itself: the panel's editing,
+    // the librarian's changes, the loads, New, Undo and Redo.
+    void EnableBankChanges(bool enabled);
 
     void MenuFileExitClick(QObject* sender);
     void FormClose(QObject* sender);
@@ -139,6 +143,10 @@ public:
     void FileExportSysExClick(QObject* sender);
     void FileExportQuadGtClick(QObject* sender);
 
+    // The patch in the patch number box, for a command on it; while the box
+    // holds no patch number the status bar asks for one.
+    std::optional<int> ChosenPatch();
+
     // Saves the bank to its file, or as Save As when it has none. False when
     // the bank was not saved (cancelled or failed).
     bool SaveBank();
@@ -157,10 +165,12 @@ public:
     void QuadMidiWriteClick(QObject* sender);
 
     // What the processing of a message put into bank, a copy of the bank,
-    // stored as one change and shown: the program it carried, or patch 0
-    // for a bank.
+    // stored as one change. Followed, the view shows it (the program it
+    // carried, or patch 0 for a bank); otherwise the view stays where it is
+    // and the status bar and the bank list tell of it.
+    enum class View { Follow, Stay };
     void StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, tw::ChangeSource source,
-                   const std::string& what);
+                   const std::string& what, View view);
 
 private:
     void CreateCommandButtons();
@@ -169,10 +179,16 @@ private:
     // unit, enabled as its button is.
     void CreateUnitMenu();
     void CreateEditMenu();
+    // Undo and Redo enabled as the history allows and the bank may change,
+    // each naming its step.
+    void ShowUndoState();
     // "Tonewright", " - " and the bank's file name once it has one, with the
     // modified mark while the bank holds changes not yet saved.
     void ShowCaption();
     void CreateFileDialogs();
+    // The folder of the bank's file, or of the file it was imported from;
+    // "" for a bank from neither.
+    QString BankFolder() const;
     // The bank and patch file commands of the buttons and the File menu.
     void ConnectFileCommands();
     // Loads the program's own bank file at path (Bank Load, Open Recent).
@@ -185,6 +201,7 @@ private:
     void EndProgram();
 
     unsigned countsTick_ = 0;  // the counter line's first number
+    bool bankChanges_ = true;  // as EnableBankChanges left it
 };
 
 extern TMainForm* MainForm;

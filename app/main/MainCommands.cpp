@@ -18,8 +18,8 @@ namespace {
 
 // The patch in the patch number box; a box that holds no patch number sends
 // nothing rather than a request or dump for a program the bank lacks.
-std::optional<std::uint8_t> SelectedPatch(const TMainForm& form) {
-    const std::optional<int> n = form.Editor->CurrentPatch();
+std::optional<std::uint8_t> SelectedPatch(TMainForm& form) {
+    const std::optional<int> n = form.ChosenPatch();
     if (!n) {
         tw::LogLine("Nothing sent: the patch number box holds no patch number");
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/device/DeviceTransfers.h"
 #include "app/main/Main.h"
 #include "app/windows/Report.h"
 #include "files/NativeBankFile.h"
@@ -111,8 +112,8 @@ bool TMainForm::SaveBank() {
 }
 
 bool TMainForm::SaveBankAs() {
-    const QString offered = QFile::decodeName(TheBank.SaveAsName().c_str());
-    if (!offered.isEmpty()) BankSaveDialog->SetFileName(offered);
+    // Never the name of a save before: a bank without a file offers none.
+    BankSaveDialog->SetFileName(QFile::decodeName(TheBank.SaveAsName().c_str()));
     if (!BankSaveDialog->Execute()) return false;
     const QString path = BankSaveDialog->FileName();
     if (IsExportName(path)) {
@@ -129,6 +130,7 @@ bool TMainForm::SaveBankTo(const QString& path) {
     if (!result.Ok()) return false;
     TheBank.IsFile(file, tw::BankFormat::Native);
     Recent->Add(path);
+    Transfers->Say("Saved " + path);
     return true;
 }
 
@@ -190,7 +192,7 @@ void TMainForm::SysexBankLoadClick(QObject*) {
     tw::Result result = tw::LoadSysExFile(bank, path, stored);
     if (result.Ok() && stored.kind == tw::StoredDump::Kind::Nothing)
         result = {"reading SysEx file ", 0, 0, true, "the file holds no whole program or bank dump of the unit"};
-    StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load");
+    StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load", View::Follow);
     if (stored.kind == tw::StoredDump::Kind::Bank) TheBank.IsImport(path, tw::BankFormat::SysEx);
     Report(result, path);
 }
@@ -207,7 +209,7 @@ void TMainForm::QuadGtBankLoadClick(QObject*) {
 
 // A patch file holds one program dump; it goes into the current slot only.
 void TMainForm::QuadPatchLoadClick(QObject*) {
-    const std::optional<int> n = Editor->CurrentPatch();
+    const std::optional<int> n = ChosenPatch();
     if (!n || !PatchOpenDialog->Execute()) return;
     tw::PatchRecord record = Bank[*n];
     const std::string path = ChosenPath(PatchOpenDialog);
@@ -217,7 +219,7 @@ void TMainForm::QuadPatchLoadClick(QObject*) {
 }
 
 void TMainForm::QuadPatchSaveClick(QObject*) {
-    const std::optional<int> n = Editor->CurrentPatch();
+    const std::optional<int> n = ChosenPatch();
     if (!n || !PatchSaveDialog->Execute()) return;
     const std::string path = ChosenPath(PatchSaveDialog);
     Report(tw::SavePatchFile(Bank[*n], static_cast<std::uint8_t>(*n), path), path);

@@ -20,24 +20,40 @@ void TMainForm::DeviceCloseClick(QObject*) { TheDevice.Close(); }
 void TMainForm::TimerProcessTimer(QObject*) {
     if (!FormError || !FormError->Visible()) tw::ShowMidiReports();
     tw::ProcessReceived([this](const std::uint8_t* bytes, std::uint32_t count) {
-        if (Transfers->Offer(bytes, count)) return;  // a read-back: compared, never stored
+        const tw::Heard heard = Transfers->Offer(bytes, count);
+        if (heard == tw::Heard::Checked) return;  // a read-back: compared, never stored
         tw::PatchBankData bank = Bank.Bank();
         const tw::StoredDump stored = tw::ProcessSysEx(bank, bytes, count);
         StoreDump(bank, stored, tw::ChangeSource::Unit,
                   stored.kind == tw::StoredDump::Kind::Bank ? "Received Bank"
-                                                            : "Received Program " + std::to_string(stored.program));
+                                                            : "Received Program " + std::to_string(stored.program),
+                  heard == tw::Heard::Answer ? View::Follow : View::Stay);
     });
 }
 
+// A dump that answers no request waiting for it (a late answer, or one the
+// unit sent on its own) never moves the view; the editor shows again the
+// patch on screen when the dump replaced it.
 void TMainForm::StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, tw::ChangeSource source,
-                          const std::string& what) {
+                          const std::string& what, View view) {
     using Kind = tw::StoredDump::Kind;
     if (stored.kind == Kind::Program) {
         Bank.SetPatch(stored.program, bank[stored.program], source, what, tw::BankDocument::Tell::Always);
-        if (Editor->CurrentPatch() != stored.program) Editor->ShowPatch(stored.program);
+        if (view == View::Follow) {
+            if (Editor->CurrentPatch() != stored.program) Editor->ShowPatch(stored.program);
+            return;
+        }
+        Librarian->Received(stored.program);
+        Transfers->Say(QStringLiteral("%1 from the unit: stored in slot %2")
+                           .arg(QString::fromStdString(what))
+                           .arg(stored.program));
     } else if (stored.kind == Kind::Bank) {
         Bank.SetBank(bank, source, what);
-        if (Editor->CurrentPatch() != 0) Editor->ShowPatch(0);
+        if (view == View::Follow) {
+            if (Editor->CurrentPatch() != 0) Editor->ShowPatch(0);
+            return;
+        }
+        Transfers->Say(QStringLiteral("%1 from the unit: stored in every slot").arg(QString::fromStdString(what)));
     }
 }
 

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     try {
         SetupApplication();
         CreateForms();
-        FormDebug->Show();
+        FormDebug->ShowAtStart();
         MainForm->Startup();
         Application::Run(*MainForm);
     } catch (const std::exception& e) {

@@ -8,12 +8,15 @@
 
 using tw::forms::OpenDialog;
 
-void RememberFolder(OpenDialog* dialog) {
-    const tw::settings::Setting<QString> folder = tw::settings::FolderOf(dialog->objectName());
+void RememberFolder(OpenDialog* dialog) { RememberFolder(dialog, tw::settings::FolderOf(dialog->objectName()), {}); }
+
+void RememberFolder(OpenDialog* dialog, const tw::settings::Setting<QString>& folder,
+                    std::function<QString()> preferred) {
     // Read as the dialog opens, so that its log line, if any, has a log.
-    dialog->OnShow = [folder](QObject* sender) {
+    dialog->OnShow = [folder, preferred](QObject* sender) {
         auto* shown = static_cast<OpenDialog*>(sender);
-        QString last = folder.Get();
+        QString last = preferred ? preferred() : QString();
+        if (last.isEmpty()) last = folder.Get();
         if (last.isEmpty()) last = shown->InitialDir();
         // Never the program's own folder: before any choice, or when the
         // folder has gone, the dialog starts at home.

@@ -1,8 +1,18 @@
 #pragma once
 // The folder each file dialog starts in: where the user last chose a file
 // with it, kept in the settings between runs; the home folder before that.
+#include <QString>
+#include <functional>
+
+#include "app/settings/SettingKeys.h"
+
 namespace tw::forms {
 class OpenDialog;
 }
 
 void RememberFolder(tw::forms::OpenDialog* dialog);
+
+// The same for dialogs that share their last folder, except that while
+// preferred() names a folder they start there.
+void RememberFolder(tw::forms::OpenDialog* dialog, const tw::settings::Setting<QString>& folder,
+                    std::function<QString()> preferred);

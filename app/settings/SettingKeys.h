@@ -46,6 +46,10 @@ inline const Setting<QByteArray> MainWindowPlace{QStringLiteral("MainWindow/Plac
 inline const Setting<int> PanelZoom{QStringLiteral("MainWindow/Zoom"), 100};
 // The banks loaded or saved last, newest first.
 inline const Setting<QStringList> RecentBanks{QStringLiteral("RecentBanks"), {}};
+// Whether the log window was open when the program last ended.
+inline const Setting<bool> LogWindowShown{QStringLiteral("LogWindow/Shown"), true};
+// The folder the bank file dialogs, all of them, chose a file in last.
+inline const Setting<QString> BankFolder{QStringLiteral("Folders/Banks"), {}};
 // The folder a file dialog (by its object name) showed last.
 inline Setting<QString> FolderOf(const QString& dialog) { return {QStringLiteral("Folders/") + dialog, {}}; }
 

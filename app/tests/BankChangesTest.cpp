@@ -91,7 +91,7 @@ TEST_F(BankChangesTest, AReceivedProgramOrBankIsOneChange) {
     sent.MixMaster = 77;
     Receive(tw::ProgramDumpMessage(30, sent));
     ExpectOneChange(ChangeSource::Unit, "Received Program 30", 30);
-    EXPECT_EQ(editor->QuadPatchNum->Text(), "30");
+    EXPECT_EQ(editor->QuadPatchNum->Text(), "12");  // unasked: the view stays
     // Stored unasked, it is a step to undo, marks the bank and is logged.
     EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Received Program 30");
     EXPECT_EQ(MainForm->Caption(), "Tonewright*");

@@ -11,6 +11,7 @@
 #include "app/windows/Debug.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "common/Display.h"
+#include "files/tests/BankImages.h"
 #include "forms/Application.h"
 #include "patch/PatchImage.h"
 #include "sysex/SysExPacking.h"
@@ -219,10 +220,13 @@ TEST_P(EndWithDevicesOpenTest, ClosesTheDevicesFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndWithDevicesOpenTest, ::testing::Values(EndBy::FileExit, EndBy::CloseButton));
 
-TEST_F(DeviceDialogTest, AReceivedProgramIsShownAtATickOfTheReceiveTimer) {
+// Unasked, it is stored and the view stays where it is.
+TEST_F(DeviceDialogTest, AReceivedProgramIsStoredAtATickOfTheReceiveTimer) {
     StartupOpeningTheDevice();
     service.Deliver(ProgramDump(3));
-    ASSERT_TRUE(RunUntil([] { return MainForm->Editor->QuadPatchNum->Text() == "3"; }));
+    ASSERT_TRUE(RunUntil([] { return tw::testing::NameOf(MainForm->Bank[3]) == "Sent 03"; }));
+    EXPECT_EQ(MainForm->Editor->QuadPatchNum->Text(), "0");
+    MainForm->Editor->ShowPatch(3);
     EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text().left(7), "Sent 03");
 }
 

@@ -1,10 +1,12 @@
 #include "app/windows/Debug.h"
 
+#include <QBoxLayout>
 #include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 
 #include "app/settings/Folders.h"
+#include "app/settings/Settings.h"
 #include "app/windows/Report.h"
 #include "forms/Font.h"
 #include "forms/Screen.h"
@@ -19,6 +21,9 @@ QString Shown(const std::string& line) {
     return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 
+// Whether the log window was open when the program last ended.
+const QString kShownKey = QStringLiteral("LogWindow/Shown");
+
 // A line with line breaks in it takes one line of the box more for each.
 int BoxLines(const std::string& line) { return 1 + static_cast<int>(std::ranges::count(line, '\n')); }
 
@@ -32,12 +37,9 @@ TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBo
     FileSaveLog->setShortcut(QKeySequence::Save);
     FileSaveLog->OnClick = [this](QObject* sender) { FileSaveLogClick(sender); };
     PanelDebug = new Panel(Client(), "PanelDebug");
-    PanelDebug->setGeometry(0, 0, 464, 445);
     LabelCounter = new Label(PanelDebug, "LabelCounter", "LabelCounter");
-    LabelCounter->setGeometry(24, 16, 416, 13);
     LabelCounter->setAlignment(Qt::AlignCenter);
     MemoLog = new Memo(PanelDebug, "MemoLog");
-    MemoLog->setGeometry(2, 32, 459, 381);
     MemoLog->setFont(DesignFont(8));
     // What it shows is the log's lines, which typing would no longer be;
     // with nothing to undo, lines dropped at the bound are not kept for it.
@@ -45,27 +47,27 @@ TFormDebug::TFormDebug(std::size_t lineBound) : Form("FormDebug"), lines_(lineBo
     MemoLog->setUndoRedoEnabled(false);
     MemoLog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ComboLogFilter = new ComboBox(PanelDebug, "ComboLogFilter");
-    ComboLogFilter->setGeometry(2, 418, 112, 22);
     ComboLogFilter->SetItems({"All lines", "MIDI bytes only", "Errors only"});
     ComboLogFilter->SetItemIndex(static_cast<int>(LogFilter::All));
     ComboLogFilter->OnChange = [this](QObject* sender) { ComboLogFilterChange(sender); };
     EditLogFind = new EditBox(PanelDebug, "EditLogFind");
-    EditLogFind->setGeometry(118, 418, 150, 22);
     EditLogFind->setPlaceholderText("Find");
     EditLogFind->setClearButtonEnabled(true);
     EditLogFind->OnChange = [this](QObject* sender) { EditLogFindChange(sender); };
     EditLogFind->OnKeyDown = [this](QObject* sender, int key) { EditLogFindKeyDown(sender, key); };
     ButtonLogClear = new Button(PanelDebug, "ButtonLogClear", "C&lear", "Empty the log");
-    ButtonLogClear->setGeometry(272, 418, 60, 22);
     ButtonLogClear->OnClick = [this](QObject* sender) { ButtonLogClearClick(sender); };
     LabelLogDropped = new Label(PanelDebug, "LabelLogDropped", "");
-    LabelLogDropped->setGeometry(336, 422, 126, 14);
+    LayOut();
     LogSaveDialog = new SaveDialog(this, "LogSaveDialog");
     LogSaveDialog->SetFileName("tonewright.log");
     LogSaveDialog->SetFilter("Log files|*.log|All files|*.*");
+    LogSaveDialog->SetDefaultExt("log");
     LogSaveDialog->SetTitle("Save Log");
     RememberFolder(LogSaveDialog);
     OnShow = [this](QObject* sender) { FormShow(sender); };
+    // Closed by the user, it stays closed at the next start.
+    OnClose = [](QObject*) { SetSettingValue(kShownKey, false); };
     // Near the top-left corner of the primary display; the design's height,
     // and the row of the filter, the find box and Clear and the menu bar.
     SetBounds(ScreenWidth() * 2 / 100, ScreenHeight() * 2 / 100, 472,
@@ -132,7 +134,34 @@ LogFilter TFormDebug::Filter() const {
 
 void TFormDebug::SetCounterText(const QString& text) { LabelCounter->SetCaption(text); }
 
-void TFormDebug::FormShow(QObject*) { BringToFront(); }
+// The counters above, the lines filling the rest of the window as it is
+// resized, the filter, the find box and Clear below.
+void TFormDebug::LayOut() {
+    auto* window = new QVBoxLayout(Client());
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(PanelDebug);
+    auto* panel = new QVBoxLayout(PanelDebug);
+    panel->setContentsMargins(2, 12, 2, 4);
+    panel->addWidget(LabelCounter);
+    panel->addWidget(MemoLog, 1);
+    auto* row = new QHBoxLayout;
+    ComboLogFilter->setMinimumWidth(112);
+    EditLogFind->setMinimumWidth(150);
+    row->addWidget(ComboLogFilter);
+    row->addWidget(EditLogFind);
+    row->addWidget(ButtonLogClear);
+    row->addWidget(LabelLogDropped, 1);
+    panel->addLayout(row);
+}
+
+void TFormDebug::ShowAtStart() {
+    if (SettingValue(kShownKey, true).toBool()) Show();
+}
+
+void TFormDebug::FormShow(QObject*) {
+    SetSettingValue(kShownKey, true);
+    BringToFront();
+}
 
 void TFormDebug::ComboLogFilterChange(QObject*) {
     const LogFilter filter = Filter();

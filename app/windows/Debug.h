@@ -48,6 +48,8 @@ public:
     // The same, as a line of MIDI bytes for the filter.
     void LogBytes(std::string_view caption, int count, const std::uint8_t* bytes) override;
     void SetCounterText(const QString& text);
+    // Shows the window at start, unless the user closed it in the last run.
+    void ShowAtStart();
 
     void FormShow(QObject* sender);
     void ComboLogFilterChange(QObject* sender);
@@ -57,6 +59,7 @@ public:
     void FileSaveLogClick(QObject* sender);
 
 private:
+    void LayOut();
     void Log(std::string text, LogKind kind);
     // Appends every line logged so far; window thread only.
     void AppendPending();
