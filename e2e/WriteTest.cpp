@@ -88,7 +88,7 @@ TEST_F(WriteEndToEnd, BankWriteStopsWhenAskedThenLandsAllHundredPacedAndVerified
     window.ButtonTransferStop->click();
     const std::size_t stoppedAt = times.sent.size();
     EXPECT_FALSE(window.Visible());
-    EXPECT_EQ(Outcome(), QString("Bank Write: stopped after %1 of 101 messages").arg(stoppedAt));
+    EXPECT_EQ(Outcome(), QString("Bank Write: stopped: programs 0–%1 written; %2–99 not").arg(stoppedAt - 1).arg(stoppedAt));
     RunUntil([] { return false; }, 300ms);
     EXPECT_EQ(times.sent.size(), stoppedAt);
 

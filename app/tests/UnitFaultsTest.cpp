@@ -92,11 +92,11 @@ TEST_P(ProgramArrivalTest, OnlyAWaitingRequestsAnswerMovesTheView) {
     Show(4);
     if (asked == Asked::Other) MainForm->QuadPatchRead->click();
     MoveBar(Bar("MixMaster"), 20);
-    const int steps = MainForm->History->Stack().count();
+    const int steps = MainForm->TheBank.History().Stack().count();
 
     service.Deliver(Dump(3, 55));
     ASSERT_TRUE(RunUntil([] { return Records()[3].MixMaster == 55; }));
-    EXPECT_EQ(MainForm->History->Stack().count(), steps + 1);
+    EXPECT_EQ(MainForm->TheBank.History().Stack().count(), steps + 1);
     EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Received Program 3");
     if (asked == Asked::Same) {
         EXPECT_EQ(PatchNumber(), "3");
