@@ -1,5 +1,6 @@
 // Where a window goes on the screen: centred on the area the desktop leaves
-// free, and never larger than it.
+// free, or kept where it is and moved the least onto it, and never larger
+// than it.
 #include <gtest/gtest.h>
 
 #include "forms/Screen.h"
@@ -31,5 +32,29 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{{1004, 661}, {0, 0, 800, 600}, {0, 0, 800, 600}},
         // a second screen to the left of the primary one
         PlaceCase{{420, 264}, {-1280, 0, 1280, 1024}, {-850, 380, 420, 264}}));
+
+struct KeepCase {
+    QRect outer;
+    QRect area;
+    QRect kept;
+};
+
+class KeepOnScreenTest : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepOnScreenTest, MovesTheWindowTheLeastThatPutsItOnTheArea) {
+    EXPECT_EQ(tw::forms::KeepOnScreen(GetParam().outer, GetParam().area), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KeepOnScreenTest,
+    ::testing::Values(
+        // inside: stays
+        KeepCase{{100, 50, 1004, 661}, {0, 0, 1920, 1040}, {100, 50, 1004, 661}},
+        // grown past the bottom right by a zoom: moved up and left
+        KeepCase{{600, 300, 1494, 902}, {0, 0, 1920, 1040}, {426, 138, 1494, 902}},
+        // 1366 x 768 at 150 %: larger both ways, as large as the area
+        KeepCase{{40, 20, 1992, 1202}, {0, 0, 911, 512}, {0, 0, 911, 512}},
+        // above and left of the area (a panel at the top)
+        KeepCase{{-30, 0, 800, 600}, {0, 32, 1920, 1048}, {0, 32, 800, 600}}));
 
 }  // namespace
