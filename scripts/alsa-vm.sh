@@ -15,7 +15,7 @@ build=$(realpath "$1")
 shift
 work=$build/alsa-vm
 mkdir -p "$work"
-tests=("$build/midi/alsa/alsa_vm_test" "$build/tools/sim/tonewright-sim")
+tests=("$build/midi/alsa/alsa_vm_test" "$build/tools/sim/sim_alsa_vm_test" "$build/tools/sim/tonewright-sim")
 modules=(snd-seq-dummy snd-virmidi snd-hrtimer)
 
 # The kernel: the package linux-image-amd64 points to, unpacked once.
@@ -89,8 +89,10 @@ mount -t tmpfs tmp /tmp
 for m in $(cat /lib/modules/order); do insmod /lib/modules/$m.ko || echo "alsa-vm: $m not loaded"; done
 cd /tmp
 . /tests/arguments
-PATH=/tests:$PATH /tests/alsa_vm_test "$@"
-echo "alsa-vm: exit $?"
+export TW_SIM_PROGRAM=/tests/tonewright-sim
+status=0
+for t in /tests/*_vm_test; do $t "$@" || status=1; done
+echo "alsa-vm: exit $status"
 poweroff -f
 EOF
 chmod +x "$root/init"

@@ -3,12 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace tw::testing {
 
 SimProcess::SimProcess(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{TW_SIM_PROGRAM};
+    // Where the tests run away from the build (the ALSA tests' virtual
+    // machine), TW_SIM_PROGRAM says where the simulator is.
+    const char* program = std::getenv("TW_SIM_PROGRAM");
+    std::vector<std::string> argv{program ? program : TW_SIM_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
     child_ = std::make_unique<ChildProcess>(
         argv, ChildProcess::Options{.pipeInput = true, .pipeOutput = true, .logFile = {}});

@@ -1,6 +1,7 @@
 #pragma once
 // The unit simulator tonewright-sim as a test drives it: started on the
-// test's JACK server, given command lines, its printed lines read back.
+// test's JACK server (or, told --alsa, on the ALSA sequencer), given command
+// lines, its printed lines read back.
 #include <array>
 #include <chrono>
 #include <condition_variable>

@@ -8,7 +8,7 @@ std::unique_ptr<AlsaLink> AlsaLink::Open(const std::string& name, std::string& e
     std::unique_ptr<AlsaLink> link(new AlsaLink);
     link->seq_ = midi::alsa::OpenSeqClient(name.c_str(), error);
     if (!link->seq_) return nullptr;
-    const int port = midi::alsa::MakePort(link->seq_.get(), name.c_str(), true, true);
+    const int port = link->port_ = midi::alsa::MakePort(link->seq_.get(), name.c_str(), true, true);
     int err = port;
     if (err >= 0) err = link->sender_.Open(link->seq_.get(), port);
     if (err >= 0) err = snd_midi_event_new(16, &link->decoder_);
@@ -24,6 +24,13 @@ std::unique_ptr<AlsaLink> AlsaLink::Open(const std::string& name, std::string& e
 
 AlsaLink::~AlsaLink() {
     if (decoder_) snd_midi_event_free(decoder_);
+}
+
+bool AlsaLink::Connect(const std::string& address) {
+    snd_seq_addr_t other;
+    return snd_seq_parse_address(seq_.get(), &other, address.c_str()) >= 0 &&
+           snd_seq_connect_to(seq_.get(), port_, other.client, other.port) >= 0 &&
+           snd_seq_connect_from(seq_.get(), port_, other.client, other.port) >= 0;
 }
 
 void AlsaLink::Send(Bytes bytes, std::string label) {

@@ -39,6 +39,9 @@ public:
     bool ServiceGone() const override { return false; }
     // "ALSA sequencer port NAME:NAME CLIENT:PORT"
     std::string Where() const override { return where_; }
+    // Both ways with the port at address, in alsa-lib's form ("tonewright-sim"
+    // or "129:0"): true on success.
+    bool Connect(const std::string& address);
 
 private:
     using Clock = midi::alsa::SeqSender::Clock;
@@ -50,6 +53,7 @@ private:
     AlsaLink() = default;
 
     midi::alsa::SeqClient seq_;
+    int port_ = -1;
     midi::alsa::SeqSender sender_;
     snd_midi_event_t* decoder_ = nullptr;
     SysExJoiner joiner_;

@@ -32,7 +32,9 @@
 #include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
+#include "patch/PatchImage.h"
 #include "testing/Capture.h"
+#include "testing/SimProcess.h"
 #include "tools/sim/Patterns.h"
 
 namespace tw {
@@ -350,6 +352,39 @@ INSTANTIATE_TEST_SUITE_P(Routes, Exchange, ::testing::Combine(::testing::ValuesI
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
                          });
+
+// The simulator on ALSA as the unit, its bank dump in one event (as software
+// sends it) and at the wire rate in 256-byte events (as an interface's driver
+// gives it): a Bank Read, then a Bank Write of the programs in reverse.
+class WithTheSimulator : public AlsaDevice, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(WithTheSimulator, BankReadAndWrite) {
+    std::vector<std::string> args{"--alsa"};
+    args.insert(args.end(), GetParam().begin(), GetParam().end());
+    testing::SimProcess sim(args);
+    ASSERT_TRUE(sim.Ready()) << sim.Error();
+    Open("tonewright-sim");
+    const PatchBankData bank = sim::BuiltInPatterns();
+    const Bytes request = DataRequestMessage(PROG_ALL);
+    ASSERT_EQ(SendSysEx(request.data(), request.size(), "TX"), 0);
+    EXPECT_TRUE(SameBytes(BankDumpMessage(bank), Received(kBankDumpSize)));
+
+    for (int n = 0; n < kBankSize; ++n) {
+        const Bytes dump = ProgramDumpMessage(static_cast<std::uint8_t>(n), bank[kBankSize - 1 - n]);
+        ASSERT_EQ(SendSysEx(dump.data(), dump.size(), "TX"), 0);
+    }
+    ASSERT_TRUE(sim.WaitFor("program dump 99, stored"));
+    for (int n = 0; n < kBankSize; ++n) {
+        testing::SimProcess::Image image{};
+        EncodeImage(bank[kBankSize - 1 - n], image.data());
+        EXPECT_EQ(sim.Memory(n), image) << "program " << n;
+    }
+    EXPECT_EQ(Errors(), (ErrorList{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sending, WithTheSimulator,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--wire-rate"}),
+                         [](const auto& test) { return test.param.empty() ? "OneEvent" : "WireRate"; });
 
 // An event larger than the whole input pool cannot be taken: the kernel drops
 // it and, at the next read, what had come meanwhile. The device layer says so.

@@ -1,5 +1,5 @@
-// The simulator as a faulty unit, on a private JACK server, talked to by a
-// JACK client of the test's own.
+// The simulator as a faulty unit, talked to by a client of the test's own:
+// on a private JACK server, and (as sim_alsa_vm_test) on the ALSA sequencer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,15 @@ protected:
         return m;
     }
 
+    // Sets a fault and waits until it is in place: the simulator reads its
+    // commands and MIDI by turns, and a request over ALSA comes at once. The
+    // answer to a later command tells the fault is set.
+    void Fault(const std::string& command) {
+        sim->Command(command);
+        sim->Command("edits");
+        ASSERT_TRUE(sim->WaitFor("edits:"));
+    }
+
     // Asks for a program and returns the answer's program number; -1 for none.
     int Answer(std::uint8_t program) {
         Request(program);
@@ -49,13 +58,13 @@ TEST_F(SimFaults, DroppedAndSilentAnswersNeverComeLateOnesDo) {
     EXPECT_EQ(Answer(1), -1);
     EXPECT_TRUE(sim->WaitFor("TX 155 bytes, program dump 1: not sent, dropped"));
     EXPECT_EQ(Answer(2), 2);  // only the next one was dropped
-    sim->Command("silent on");
+    Fault("silent on");
     EXPECT_EQ(Answer(3), -1);
     EXPECT_TRUE(sim->WaitFor("TX 155 bytes, program dump 3: not sent, silent"));
     sim->Command("send 4");  // sent unbidden, not an answer
     ASSERT_EQ(Next().value_or(Bytes(7))[6], 4);
-    sim->Command("silent off");
-    sim->Command("late 400");
+    Fault("silent off");
+    Fault("late 400");
     const auto asked = Clock::now();
     Request(5);
     const std::optional<Bytes> late = Next();
@@ -68,7 +77,7 @@ TEST_F(SimFaults, CorruptChangesTheFirstDataByteOfTheNextDumpOnly) {
     StartSim({});
     const std::optional<Bytes> good = (Request(6), Next());
     ASSERT_TRUE(good);
-    sim->Command("corrupt");
+    Fault("corrupt");
     Request(6);
     const std::optional<Bytes> bad = Next();
     ASSERT_TRUE(bad);
@@ -84,8 +93,8 @@ TEST_F(SimFaults, RealTimeBytesInsideDumpsAndActiveSensingBetween) {
     StartSim({});
     const std::optional<Bytes> clean = (Request(8), Next());
     ASSERT_TRUE(clean);
-    sim->Command("realtime on");
-    sim->Command("sensing on");
+    Fault("realtime on");
+    Fault("sensing on");
     Request(8);
     std::optional<Bytes> dump;
     std::vector<Clock::time_point> sensing;
