@@ -1,7 +1,7 @@
 #pragma once
 // The editor's real windows, offscreen in the test process, talking over real
-// MIDI to the unit simulator: a private JACK server and tonewright-sim are
-// started for each test, the simulator is chosen in the device dialog at
+// MIDI to the unit simulator: a private JACK server (or the ALSA sequencer)
+// and tonewright-sim are started for each test, the simulator is chosen in the device dialog at
 // start-up and opened. The devices are closed through the menu, then the
 // simulator and the server stopped, also when the test fails.
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,12 +35,18 @@ protected:
     using Image = tw::testing::SimProcess::Image;
     static constexpr auto kWait = std::chrono::seconds(20);
 
-    tw::testing::JackServer server;
+    std::optional<tw::testing::JackServer> server;  // none over ALSA
     std::unique_ptr<tw::testing::SimProcess> sim;
 
     void SetUp() override {
-        ASSERT_TRUE(server.Ready()) << server.Error();
-        sim = std::make_unique<tw::testing::SimProcess>(SimArguments());
+        std::vector<std::string> args = SimArguments();
+        if (OverAlsa()) {
+            args.push_back("--alsa");
+        } else {
+            server.emplace();
+            ASSERT_TRUE(server->Ready()) << server->Error();
+        }
+        sim = std::make_unique<tw::testing::SimProcess>(args);
         ASSERT_TRUE(sim->Ready()) << sim->Error();
         AppFixture::SetUp();
         StartupOpeningTheSimulator();
@@ -54,12 +61,17 @@ protected:
 
     // The simulator's command line for the test.
     virtual std::vector<std::string> SimArguments() const { return {}; }
+    // True: the simulator on the ALSA sequencer instead of a private JACK
+    // server (the ALSA tests' virtual machine).
+    virtual bool OverAlsa() const { return false; }
 
     // Startup as the program runs it: in the device dialog the user picks
     // the simulator and presses Open (or Cancel when it is not offered).
     void StartupOpeningTheSimulator() {
-        tw::testing::ModalDriver user([](QWidget*) {
-            const int index = FormDevice->ComboBoxInDevs->findText("tonewright-sim");
+        // On ALSA the name goes on with the port's ("tonewright-sim:tonewright-sim 129:0").
+        const Qt::MatchFlags match = OverAlsa() ? Qt::MatchStartsWith : Qt::MatchExactly | Qt::MatchCaseSensitive;
+        tw::testing::ModalDriver user([match](QWidget*) {
+            const int index = FormDevice->ComboBoxInDevs->findText("tonewright-sim", match);
             if (index < 0) {
                 FormDevice->ButtonMidiDevCancel->click();
                 return;

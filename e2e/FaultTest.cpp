@@ -169,7 +169,7 @@ TEST_F(WireRateFaults, SimulatorKilledWhileSendingLeavesTheEditorWorking) {
 }
 
 TEST_F(MidiFaults, JackServerEndingWhileOpenLeavesTheEditorWorking) {
-    server.Kill();
+    server->Kill();
     RunTicks(5);
     SelectPatchNumber(12);
     EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Patch-12");

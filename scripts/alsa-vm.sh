@@ -16,6 +16,9 @@ shift
 work=$build/alsa-vm
 mkdir -p "$work"
 tests=("$build/midi/alsa/alsa_vm_test" "$build/tools/sim/sim_alsa_vm_test" "$build/tools/sim/tonewright-sim")
+# The editor's windows, where the build has them: offscreen, with Qt's
+# offscreen platform and the fonts it draws with.
+[[ -x $build/e2e/editor_alsa_vm_test ]] && tests+=("$build/e2e/editor_alsa_vm_test")
 modules=(snd-seq-dummy snd-virmidi snd-hrtimer)
 
 # The kernel: the package linux-image-amd64 points to, unpacked once.
@@ -48,7 +51,7 @@ moddir=$(echo "$work"/kernel/lib/modules/*)
 # The initramfs, made afresh: the test programs change with every build.
 root=$work/root
 rm -rf "$root"
-mkdir -p "$root"/{bin,dev,proc,sys,tmp,tests,lib/modules,usr/share/alsa}
+mkdir -p "$root"/{bin,dev,etc,proc,sys,tmp,tests,lib/modules,usr/share/alsa}
 cp /bin/busybox "$root/bin/busybox"
 cp /usr/share/alsa/alsa.conf "$root/usr/share/alsa/"
 order=()
@@ -64,14 +67,28 @@ add_module() {
 }
 for m in "${modules[@]}"; do add_module "$m"; done
 echo "${order[*]}" >"$root/lib/modules/order"
-for t in "${tests[@]}"; do
-    cp "$t" "$root/tests/"
-    # Each shared library at the path the loader looks for it.
-    ldd "$t" | grep -o '/[^ ]*' | while read -r lib; do
+# A program and each shared library it needs, at the path the loader looks.
+copy_with_libraries() {
+    ldd "$1" | grep -o '/[^ ]*' | while read -r lib; do
         mkdir -p "$root$(dirname "$lib")"
         cp -L "$lib" "$root$lib"
     done
+}
+for t in "${tests[@]}"; do
+    # Without the debugging sections: the guest's memory holds the initramfs
+    # twice while it unpacks.
+    strip --strip-debug -o "$root/tests/$(basename "$t")" "$t"
+    copy_with_libraries "$t"
 done
+qtcore=$(ldd "${tests[-1]}" | grep -o '/[^ ]*libQt6Core[^ ]*' || true)
+if [[ -n $qtcore ]]; then
+    offscreen=$(dirname "$(readlink -f "$qtcore")")/qt6/plugins/platforms/libqoffscreen.so
+    mkdir -p "$root$(dirname "$offscreen")" "$root/usr/share/fonts/truetype"
+    cp "$offscreen" "$root$offscreen"
+    copy_with_libraries "$offscreen"
+    cp -r /etc/fonts "$root/etc/"
+    cp -r /usr/share/fonts/truetype/dejavu "$root/usr/share/fonts/truetype/"
+fi
 # The arguments, and TW_ALSA_SERVICE (rtmidi: the same cases through RtMidi).
 {
     [[ -z ${TW_ALSA_SERVICE:-} ]] || printf 'export TW_ALSA_SERVICE=%q\n' "$TW_ALSA_SERVICE"
@@ -89,21 +106,21 @@ mount -t tmpfs tmp /tmp
 for m in $(cat /lib/modules/order); do insmod /lib/modules/$m.ko || echo "alsa-vm: $m not loaded"; done
 cd /tmp
 . /tests/arguments
-export TW_SIM_PROGRAM=/tests/tonewright-sim
+export TW_SIM_PROGRAM=/tests/tonewright-sim QT_QPA_PLATFORM=offscreen HOME=/tmp
 status=0
 for t in /tests/*_vm_test; do $t "$@" || status=1; done
 echo "alsa-vm: exit $status"
 poweroff -f
 EOF
 chmod +x "$root/init"
-(cd "$root" && find . | cpio -o -H newc --quiet) >"$work/initramfs.cpio"
+(cd "$root" && find . | cpio -o -H newc --quiet) | gzip -1 >"$work/initramfs.cpio.gz"
 
 # 2 virtual CPUs under TCG; a run that hangs ends with the time limit.
 log=$work/console.log
 timeout 600 qemu-system-x86_64 -accel tcg -smp 2 -m 256 -nodefaults -no-reboot \
     -display none -serial stdio -monitor none \
-    -kernel "$work/vmlinux" -initrd "$work/initramfs.cpio" \
-    -append "console=ttyS0 quiet panic=-1 rdinit=/init" </dev/null | tee "$log"
+    -kernel "$work/vmlinux" -initrd "$work/initramfs.cpio.gz" \
+    -append "console=ttyS0 quiet panic=-1 rdinit=/init rootfstype=ramfs" </dev/null | tee "$log"
 status=$(sed -n 's/^alsa-vm: exit \([0-9]*\).*/\1/p' "$log" | tail -1)
 [[ -n $status ]] || { echo "alsa-vm.sh: the guest ended without the tests' status" >&2; exit 1; }
 exit "$status"
