@@ -10,7 +10,7 @@
 set -uo pipefail
 # The tree to check: the project, unless told (the check's own test plants faults).
 cd "${1:-$(dirname "$0")/..}"
-core=(common patch sysex midi files)
+core=(common patch sysex midi files collection)
 present=()
 for d in "${core[@]}"; do [[ -d $d ]] && present+=("$d"); done
 found=$(grep -rnE '#include *[<"]((editor|app|forms)/|Q[A-Za-z]*[>"]|Qt)' "${present[@]}" \
@@ -24,7 +24,8 @@ if [[ -n $found ]]; then
 fi
 
 # folder: the core folders its sources must not include
-rules=("common:patch|sysex|midi|files" "patch:sysex|midi|files" "sysex:midi|files" "files:midi")
+rules=("common:patch|sysex|midi|files|collection" "patch:sysex|midi|files|collection" "sysex:midi|files|collection"
+       "files:midi|collection" "collection:midi")
 status=0
 for rule in "${rules[@]}"; do
     folder=${rule%%:*} banned=${rule#*:}

@@ -4,7 +4,7 @@
 # running every test needs as well. Uses sudo when not run as root.
 set -euo pipefail
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev librtmidi-dev
-     libasound2-dev libjack-jackd2-dev jackd2 fonts-dejavu-core fonts-dejavu-extra)
+     libasound2-dev libjack-jackd2-dev jackd2 libsqlite3-dev fonts-dejavu-core fonts-dejavu-extra)
 # The last line: the virtual machine of the ALSA tests (scripts/alsa-vm.sh).
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang
       libclang-rt-14-dev jq dpkg-dev python3 lintian appstream

@@ -7,6 +7,7 @@
 
 #include "patch/Config.h"
 #include "tools/bank/BankFormat.h"
+#include "tools/bank/CollectionCommands.h"
 #include "tools/bank/RecordFields.h"
 #include "tools/bank/ShownValues.h"
 #include "tools/bank/UnitCommands.h"
@@ -31,9 +32,18 @@ constexpr const char* kUsage =
     "       tonewright-bank read-patch DEVICE N OUT.syx   program N (0 to 99) into OUT.syx\n"
     "       tonewright-bank write-patch DEVICE N IN.syx [--no-verify]\n"
     "                                        IN.syx into memory N, read back and compared\n"
+    "The collection of every bank imported or read:\n"
+    "       tonewright-bank collection import DIR...   every bank file in DIR and below\n"
+    "       tonewright-bank collection find TEXT       the patches whose name holds TEXT\n"
+    "       tonewright-bank collection dupes           the sounds held more than once\n"
+    "       tonewright-bank collection list            the banks of the collection\n"
+    "       tonewright-bank collection export BANK FILE   bank number BANK as FILE\n"
     "The extension gives the format: .tnw (native bank), .bnk (Quadraverb GT\n"
     "bank file), .ssx or .syx (raw SysEx bank dump). DEVICE is a name as devices\n"
-    "lists it; the numbers after an ALSA name (\"20:0\") may be left out.\n"
+    "lists it; the numbers after an ALSA name (\"20:0\") may be left out. The\n"
+    "collection is $XDG_DATA_HOME/tonewright/collection.sqlite (else\n"
+    "~/.local/share/tonewright/); --collection FILE names another; its output is\n"
+    "tab-separated.\n"
     "Progress and failures go to standard error; the exit status is 0 when done,\n"
     "1 when a file or the unit failed, 2 for bad usage.\n";
 
@@ -177,6 +187,7 @@ int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     }
     std::vector<std::string> operands;
     bool raw = false, yes = false, verify = true;
+    std::string database;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--raw" && command == "show")
             raw = true;
@@ -184,6 +195,8 @@ int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE*
             yes = true;
         else if (args[i] == "--no-verify" && (command == "write" || command == "write-patch"))
             verify = false;
+        else if (args[i] == "--collection" && command == "collection" && i + 1 < args.size())
+            database = args[++i];
         else if (args[i].size() > 1 && args[i][0] == '-')
             return Unknown("option", args[i], err);
         else
@@ -214,6 +227,10 @@ int RunBankTool(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     if (command == "info" && operands.size() == 1) return Info(operands[0], out, err);
     if (command == "show" && operands.size() == 2) return Show(operands[0], operands[1], raw, out, err);
     if (command == "diff" && operands.size() == 2) return Diff(operands[0], operands[1], out, err);
+    if (command == "collection") {
+        const int status = RunCollection(operands, database, out, err);
+        return status == 2 ? Usage(err) : status;
+    }
     static const char* const kCommands[] = {"convert", "info",  "show",       "diff",
                                             "devices", "read", "write", "read-patch", "write-patch"};
     if (!command.empty() && std::none_of(std::begin(kCommands), std::end(kCommands),

@@ -15,34 +15,13 @@
 #include "patch/Config.h"
 #include "files/tests/FileConditions.h"
 #include "testing/TempDir.h"
+#include "tools/bank/tests/ToolRun.h"
 
 namespace fs = std::filesystem;
 using namespace tw;
 using namespace tw::testing;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::string command = "'" TW_BANK_TOOL "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >tool.out 2>tool.err";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText("tool.out"), ReadText("tool.err")};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        lines.push_back(text.substr(start, nl - start));
-    return lines;
-}
 
 // The bank each source file reads into, worked out without the tool.
 PatchBankData FilledBank() {
