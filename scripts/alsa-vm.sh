@@ -15,7 +15,8 @@ build=$(realpath "$1")
 shift
 work=$build/alsa-vm
 mkdir -p "$work"
-tests=("$build/midi/alsa/alsa_vm_test" "$build/tools/sim/sim_alsa_vm_test" "$build/tools/sim/tonewright-sim")
+tests=("$build/midi/alsa/alsa_vm_test" "$build/tools/sim/sim_alsa_vm_test" "$build/tools/sim/tonewright-sim"
+       "$build/tools/bank/bank_alsa_vm_test" "$build/tools/bank/tonewright-bank")
 # The editor's windows, where the build has them: offscreen, with Qt's
 # offscreen platform and the fonts it draws with.
 [[ -x $build/e2e/editor_alsa_vm_test ]] && tests+=("$build/e2e/editor_alsa_vm_test")
@@ -80,7 +81,7 @@ for t in "${tests[@]}"; do
     strip --strip-debug -o "$root/tests/$(basename "$t")" "$t"
     copy_with_libraries "$t"
 done
-qtcore=$(ldd "${tests[-1]}" | grep -o '/[^ ]*libQt6Core[^ ]*' || true)
+qtcore=$(for t in "${tests[@]}"; do ldd "$t"; done | grep -o '/[^ ]*libQt6Core[^ ]*' | head -1 || true)
 if [[ -n $qtcore ]]; then
     offscreen=$(dirname "$(readlink -f "$qtcore")")/qt6/plugins/platforms/libqoffscreen.so
     mkdir -p "$root$(dirname "$offscreen")" "$root/usr/share/fonts/truetype"
@@ -106,7 +107,7 @@ mount -t tmpfs tmp /tmp
 for m in $(cat /lib/modules/order); do insmod /lib/modules/$m.ko || echo "alsa-vm: $m not loaded"; done
 cd /tmp
 . /tests/arguments
-export TW_SIM_PROGRAM=/tests/tonewright-sim QT_QPA_PLATFORM=offscreen HOME=/tmp
+export TW_SIM_PROGRAM=/tests/tonewright-sim TW_BANK_TOOL=/tests/tonewright-bank QT_QPA_PLATFORM=offscreen HOME=/tmp
 status=0
 for t in /tests/*_vm_test; do $t "$@" || status=1; done
 echo "alsa-vm: exit $status"
