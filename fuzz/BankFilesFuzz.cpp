@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 1:
                 r = LoadQuadGtFile(bank, FilePath());
-                FUZZ_CHECK(r.Ok() == (fileSize >= kQuadGtBankBytes));
+                FUZZ_CHECK(r.Ok() == (fileSize == kQuadGtBankBytes));
                 break;
             default:
                 StoredDump stored;
