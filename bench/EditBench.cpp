@@ -16,6 +16,8 @@
 #include "bench/ProgramWindows.h"
 #include "editor/BarCatalogue.h"
 
+using namespace tw::app;
+
 namespace {
 
 void MoveBars(benchmark::State& state, bool liveAudition) {

@@ -15,6 +15,8 @@
 #include "bench/Resident.h"
 #include "common/Log.h"
 
+using namespace tw::app;
+
 namespace {
 
 // A typical line: a sent program dump's caption and first bytes.

@@ -20,6 +20,8 @@
 #include "app/main/Main.h"
 #include "bench/ProgramWindows.h"
 
+using namespace tw::app;
+
 namespace {
 
 template <typename T>

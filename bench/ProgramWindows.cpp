@@ -8,6 +8,8 @@
 #include "app/main/Program.h"
 #include "bench/BenchBank.h"
 
+using namespace tw::app;
+
 namespace tw::bench {
 
 void AnswerDeviceDialogAtOnce(const char* device) {

@@ -15,6 +15,8 @@
 #include "midi/Midi.h"
 #include "sysex/Messages.h"
 
+using namespace tw::app;
+
 namespace {
 
 void ReceiveBankDump(benchmark::State& state) {

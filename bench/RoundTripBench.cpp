@@ -30,6 +30,8 @@
 #include "testing/SimProcess.h"
 #include "testing/TempDir.h"
 
+using namespace tw::app;
+
 // The JACK server writes its log into the work directory, the current one
 // when the server starts (the test main's version is not linked).
 const std::filesystem::path& tw::testing::TestWorkDir() {

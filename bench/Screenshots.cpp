@@ -11,6 +11,8 @@
 #include "app/main/PanelZoom.h"
 #include "bench/ProgramWindows.h"
 
+using namespace tw::app;
+
 namespace tw::bench {
 
 bool WriteScreenshots(const char* dir) {

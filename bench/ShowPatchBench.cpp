@@ -12,6 +12,8 @@
 #include "bench/BenchBank.h"
 #include "bench/ProgramWindows.h"
 
+using namespace tw::app;
+
 namespace {
 
 constexpr int kConfigs = 8;

@@ -16,6 +16,8 @@
 #include "bench/Resident.h"
 #include "forms/Application.h"
 
+using namespace tw::app;
+
 namespace {
 
 const auto kMainEntered = std::chrono::steady_clock::now();

@@ -13,6 +13,8 @@
 #include "editor/tests/UserActions.h"
 #include "midi/PortNames.h"
 
+using namespace tw::app;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -30,6 +30,8 @@
 #include "testing/ModalDriver.h"
 #include "testing/SimProcess.h"
 
+using namespace tw::app;
+
 class EndToEnd : public AppFixture {
 protected:
     using Image = tw::testing::SimProcess::Image;

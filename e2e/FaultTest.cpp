@@ -12,6 +12,8 @@
 #include "app/windows/Error.h"
 #include "e2e/EndToEnd.h"
 
+using namespace tw::app;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -9,6 +9,8 @@
 #include "e2e/EndToEnd.h"
 #include "sysex/ProcessSysEx.h"
 
+using namespace tw::app;
+
 using PlayEndToEnd = EndToEnd;
 
 namespace {
@@ -77,13 +79,13 @@ TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
     // A fast drag: several moves to each pass of the window thread's events.
     const long sentBefore = sent();
     constexpr int kPasses = 10, kMovesPerPass = 3;
-    const auto start = tw::SteadyClock::now();
+    const auto start = tw::app::SteadyClock::now();
     for (int pass = 0; pass < kPasses; ++pass) {
         for (int move = 0; move < kMovesPerPass; ++move) MoveBar(master, 20 + pass * kMovesPerPass + move);
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(RunUntil([&] { return sim->Memory(100) == EditorImage(3); })) << "the drag's last state";
-    const auto took = tw::SteadyClock::now() - start;
+    const auto took = tw::app::SteadyClock::now() - start;
     const long dragSent = sent() - sentBefore;
     const long wireAllows = took / tw::WireTime(tw::kProgramDumpSize) + 1;
     EXPECT_GE(dragSent, 1);

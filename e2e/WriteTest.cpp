@@ -12,6 +12,8 @@
 #include "common/Log.h"
 #include "e2e/EndToEnd.h"
 
+using namespace tw::app;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace tw {
+namespace tw::app {
 namespace {
 
 constexpr qint64 kGestureMs = 1000;  // edits of one control closer than this are one step
@@ -136,4 +136,4 @@ void BankHistory::Settle() {
     settling_ = false;
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -15,7 +15,7 @@
 
 #include "patch/BankDocument.h"
 
-namespace tw {
+namespace tw::app {
 
 inline constexpr int kUndoLimit = 1000;
 
@@ -54,4 +54,4 @@ private:
     std::vector<BankChange> shownMeanwhile_;  // the display's changes while a step applied
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace tw {
+namespace tw::app {
 
 BankSession::BankSession() : history_(document_) {
     QObject::connect(&history_.Stack(), &QUndoStack::cleanChanged, [this] { Tell(Event::ModifiedChanged); });
@@ -41,4 +41,4 @@ void BankSession::Tell(Event event) {
     for (const Listener& listener : listeners_) listener(event);
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -11,7 +11,7 @@
 #include "app/bank/BankHistory.h"
 #include "patch/BankDocument.h"
 
-namespace tw {
+namespace tw::app {
 
 // The kinds of file a bank comes from.
 enum class BankFormat { None, Native, SysEx, QuadGt };
@@ -63,4 +63,4 @@ private:
     std::vector<Listener> listeners_;
 };
 
-}  // namespace tw
+}  // namespace tw::app

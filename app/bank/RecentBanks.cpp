@@ -6,8 +6,10 @@
 #include "app/settings/SettingKeys.h"
 #include "forms/Menu.h"
 
+namespace tw::app {
+
 RecentBanks::RecentBanks(tw::forms::Menu* menu, std::function<void(const QString&)> open)
-    : menu_(menu), open_(std::move(open)), files_(tw::settings::RecentBanks.Get().mid(0, kMax)) {
+    : menu_(menu), open_(std::move(open)), files_(settings::RecentBanks.Get().mid(0, kMax)) {
     FillMenu();
 }
 
@@ -24,7 +26,7 @@ void RecentBanks::Remove(const QString& path) {
 }
 
 void RecentBanks::Keep() {
-    tw::settings::RecentBanks.Set(files_);
+    settings::RecentBanks.Set(files_);
     FillMenu();
 }
 
@@ -43,3 +45,5 @@ void RecentBanks::FillMenu() {
     }
     menu_->setEnabled(!files_.isEmpty());
 }
+
+}  // namespace tw::app

@@ -9,6 +9,8 @@ namespace tw::forms {
 class Menu;
 }
 
+namespace tw::app {
+
 class RecentBanks {
 public:
     static constexpr int kMax = 8;
@@ -30,3 +32,5 @@ private:
     std::function<void(const QString&)> open_;
     QStringList files_;
 };
+
+}  // namespace tw::app

@@ -6,6 +6,8 @@
 #include "midi/Midi.h"
 #include "midi/PortNames.h"
 
+namespace tw::app {
+
 using namespace tw::forms;
 
 TFormDevice* FormDevice = nullptr;
@@ -30,7 +32,7 @@ std::string Selected(const ComboBox& box) {
 
 }  // namespace
 
-TFormDevice::TFormDevice(tw::DeviceSession& device) : Form("FormDevice"), device_(device) {
+TFormDevice::TFormDevice(DeviceSession& device) : Form("FormDevice"), device_(device) {
     SetCaption("MIDI Device");
     LabelInDevName = new Label(Client(), "LabelInDevName", "MIDI Input Device");
     LabelInDevName->setGeometry(16, 19, 95, 13);
@@ -89,3 +91,5 @@ void TFormDevice::Ask() {
     ComboBoxOutDevs->SetNames(Names(outs), chosen.out);
     ShowModal();
 }
+
+}  // namespace tw::app

@@ -12,9 +12,11 @@
 #include "forms/Containers.h"
 #include "forms/Form.h"
 
+namespace tw::app {
+
 class TFormDevice : public tw::forms::Form {
 public:
-    explicit TFormDevice(tw::DeviceSession& device);
+    explicit TFormDevice(DeviceSession& device);
 
     tw::forms::Label* LabelInDevName;
     DeviceNameBox* ComboBoxInDevs;
@@ -34,7 +36,9 @@ public:
     void Ask();
 
 private:
-    tw::DeviceSession& device_;
+    DeviceSession& device_;
 };
 
 extern TFormDevice* FormDevice;
+
+}  // namespace tw::app

@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+namespace tw::app {
+
 namespace {
 constexpr int kEntryMargins = 16;
 }  // namespace
@@ -55,3 +57,5 @@ void DeviceNameBox::paintEvent(QPaintEvent*) {
     }
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
+
+}  // namespace tw::app

@@ -8,6 +8,8 @@
 
 #include "forms/ComboBox.h"
 
+namespace tw::app {
+
 class DeviceNameBox : public tw::forms::ComboBox {
 public:
     DeviceNameBox(QWidget* parent, const char* name);
@@ -25,3 +27,5 @@ protected:
 private:
     void ShowSelectionAsTip();
 };
+
+}  // namespace tw::app

@@ -5,7 +5,9 @@
 #include "midi/Midi.h"
 #include "midi/PortNames.h"
 
-DevicePlay::DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
+namespace tw::app {
+
+DevicePlay::DevicePlay(DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
                        tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window)
     : device_(device) {
     deviceMenu.addSeparator();
@@ -13,8 +15,8 @@ DevicePlay::DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw
     Live = std::make_unique<LiveAudition>(device, transfers, bank, editor, deviceMenu);
     DeviceOpenAtStart = deviceMenu.AddItem("DeviceOpenAtStart", "Open at &Start");
     DeviceOpenAtStart->setCheckable(true);
-    DeviceOpenAtStart->setChecked(tw::settings::OpenAtStart.Get());
-    DeviceOpenAtStart->OnClick = [this](QObject*) { tw::settings::OpenAtStart.Set(DeviceOpenAtStart->isChecked()); };
+    DeviceOpenAtStart->setChecked(settings::OpenAtStart.Get());
+    DeviceOpenAtStart->OnClick = [this](QObject*) { settings::OpenAtStart.Set(DeviceOpenAtStart->isChecked()); };
 }
 
 bool DevicePlay::OpenAtStart() {
@@ -29,3 +31,5 @@ bool DevicePlay::OpenAtStart() {
     }
     return device_.Open(in, out);
 }
+
+}  // namespace tw::app

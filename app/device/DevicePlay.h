@@ -8,11 +8,13 @@
 #include "app/device/LiveAudition.h"
 #include "forms/Menu.h"
 
+namespace tw::app {
+
 class DevicePlay {
 public:
     // Adds the three items to the Device menu; window is where Find Unit
     // asks.
-    DevicePlay(tw::DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
+    DevicePlay(DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
                tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window);
 
     std::unique_ptr<FindUnit> Find;
@@ -25,5 +27,7 @@ public:
     bool OpenAtStart();
 
 private:
-    tw::DeviceSession& device_;
+    DeviceSession& device_;
 };
+
+}  // namespace tw::app

@@ -8,7 +8,7 @@
 #include "midi/Midi.h"
 #include "midi/PortNames.h"
 
-namespace tw {
+namespace tw::app {
 
 void DeviceSession::Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
 
@@ -66,4 +66,4 @@ void DeviceSession::EndSearch() {
     Tell(DeviceEvent::Closed);
 }
 
-}  // namespace tw
+}  // namespace tw::app

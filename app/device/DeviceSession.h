@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tw {
+namespace tw::app {
 
 enum class DeviceState {
     Closed,
@@ -70,4 +70,4 @@ private:
     std::vector<Listener> listeners_;
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -16,8 +16,8 @@
 #include "sysex/ReadBack.h"
 #include "sysex/SysEx.h"
 
-using tw::TransferPlan;
-using tw::TransferStep;
+namespace tw::app {
+
 
 namespace {
 
@@ -67,14 +67,14 @@ bool UserWantsBankWrite(QWidget* parent) {
 
 }  // namespace
 
-DeviceTransfers::DeviceTransfers(tw::DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
+DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
                                  tw::forms::Menu& deviceMenu)
     : bank_(bank), window_(window), status_(window, device, transfer_) {
     deviceMenu.addSeparator();
     DeviceVerifyWrites = deviceMenu.AddItem("DeviceVerifyWrites", "&Verify Writes");
     DeviceVerifyWrites->setCheckable(true);
-    DeviceVerifyWrites->setChecked(tw::settings::VerifyWrites.Get());
-    DeviceVerifyWrites->OnClick = [this](QObject*) { tw::settings::VerifyWrites.Set(DeviceVerifyWrites->isChecked()); };
+    DeviceVerifyWrites->setChecked(settings::VerifyWrites.Get());
+    DeviceVerifyWrites->OnClick = [this](QObject*) { settings::VerifyWrites.Set(DeviceVerifyWrites->isChecked()); };
     FormTransfer = std::make_unique<TFormTransfer>();
     FormTransfer->OnStop = [this] { Stop(); };
     transfer_.Listen([this] {
@@ -82,8 +82,8 @@ DeviceTransfers::DeviceTransfers(tw::DeviceSession& device, const tw::BankDocume
         if (transfer_.Running()) FormTransfer->ProgressTransfer->setValue(transfer_.Sent());
         status_.Refresh();
     });
-    device.Listen([this](tw::DeviceEvent event) {
-        if (event == tw::DeviceEvent::Closing) Stop();
+    device.Listen([this](DeviceEvent event) {
+        if (event == DeviceEvent::Closing) Stop();
         status_.Refresh();
     });
 }
@@ -113,7 +113,7 @@ void DeviceTransfers::BankRead() {
 
 TransferPlan DeviceTransfers::WritePlan(TransferPlan plan, const Written& written, std::uint8_t readBack,
                                       const std::string& asked) const {
-    plan.gap = std::chrono::milliseconds(std::max(0, tw::settings::WriteGapMs.Get()));
+    plan.gap = std::chrono::milliseconds(std::max(0, settings::WriteGapMs.Get()));
     if (!DeviceVerifyWrites->isChecked()) return plan;
     plan.steps.push_back(Request(readBack, "sending SYSEX data request to Midi output device"));
     plan.answer = readBack;
@@ -153,3 +153,5 @@ void DeviceTransfers::BankWrite() {
     FormTransfer->Begin(QStringLiteral("Bank Write"), static_cast<int>(plan.steps.size()));
     transfer_.Start(std::move(plan));
 }
+
+}  // namespace tw::app

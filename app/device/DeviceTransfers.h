@@ -19,11 +19,13 @@
 
 class QMainWindow;
 
+namespace tw::app {
+
 class DeviceTransfers {
 public:
     // Adds DeviceVerifyWrites to the Device menu and StatusMain to the
     // window; the transfer running stops before the device closes.
-    DeviceTransfers(tw::DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
+    DeviceTransfers(DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
                     tw::forms::Menu& deviceMenu);
     ~DeviceTransfers();
 
@@ -36,16 +38,16 @@ public:
     void BankWrite();
 
     // From the receive path: what the message was to the running transfer.
-    tw::Heard Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
+    Heard Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
     // Shown in the status bar as the latest outcome, until the next transfer
     // or device change: a save, a program received unasked.
     void Say(const QString& text) { status_.Say(text); }
     // Another command's exchange with the unit (Find Unit), heard by the
     // receive path like the four: false while a transfer runs.
-    bool Start(tw::TransferPlan plan) { return transfer_.Start(std::move(plan)); }
+    bool Start(TransferPlan plan) { return transfer_.Start(std::move(plan)); }
     // Ends the running transfer, if any (Stop, a device closed).
     void Stop() { transfer_.Stop(); }
-    const tw::Transfer& Running() const { return transfer_; }
+    const Transfer& Running() const { return transfer_; }
     // Told when a transfer begins or ends.
     void Listen(std::function<void()> listener) { transfer_.Listen(std::move(listener)); }
 
@@ -53,10 +55,12 @@ private:
     // Patch Write's and Bank Write's plan of dumps of written, paced with the
     // gap the settings give, and, while verify is on, the request for
     // readBack (a program, or PROG_ALL) whose answer is compared with written.
-    tw::TransferPlan WritePlan(tw::TransferPlan plan, const std::shared_ptr<const tw::PatchBankData>& written,
+    TransferPlan WritePlan(TransferPlan plan, const std::shared_ptr<const tw::PatchBankData>& written,
                              std::uint8_t readBack, const std::string& asked) const;
     const tw::BankDocument& bank_;
     QMainWindow& window_;
-    tw::Transfer transfer_;
+    Transfer transfer_;
     StatusMain status_;
 };
+
+}  // namespace tw::app

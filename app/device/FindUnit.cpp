@@ -12,6 +12,8 @@
 #include "sysex/Messages.h"
 #include "sysex/ReadBack.h"
 
+namespace tw::app {
+
 namespace {
 
 // How long each device has to answer, its answer's wire time included.
@@ -20,7 +22,7 @@ constexpr std::uint8_t kAsked = 0;  // every memory answers; 0 is the first
 
 }  // namespace
 
-FindUnit::FindUnit(tw::DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu,
+FindUnit::FindUnit(DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu,
                    QWidget& window)
     : device_(device), transfers_(transfers), window_(window) {
     DeviceFindUnit = deviceMenu.AddItem("DeviceFindUnit", "&Find Unit...");
@@ -66,7 +68,7 @@ void FindUnit::AskNext() {
         askNextLater();
         return;
     }
-    tw::TransferPlan plan{
+    TransferPlan plan{
         .name = "Find Unit " + name,
         .steps = {{tw::DataRequestMessage(kAsked).size(), [] { return tw::SendDataRequest(kAsked); },
                    "sending SYSEX data request to Midi output device"}},
@@ -132,3 +134,5 @@ QString NothingFoundText(std::size_t asked) {
                           "SysEx on, and its MIDI channel.")
         .arg(asked);
 }
+
+}  // namespace tw::app

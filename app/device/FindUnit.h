@@ -15,14 +15,17 @@
 #include "app/device/TransferWindow.h"
 #include "forms/Menu.h"
 
-class DeviceTransfers;
 class QWidget;
+
+namespace tw::app {
+
+class DeviceTransfers;
 
 class FindUnit {
 public:
     // Adds DeviceFindUnit to the Device menu; its questions are asked over
     // window.
-    FindUnit(tw::DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu, QWidget& window);
+    FindUnit(DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu, QWidget& window);
     ~FindUnit();
 
     tw::forms::MenuItem* DeviceFindUnit;
@@ -37,7 +40,7 @@ private:
     // Opens the device open before the search, if any.
     void Reopen();
 
-    tw::DeviceSession& device_;
+    DeviceSession& device_;
     DeviceTransfers& transfers_;
     QWidget& window_;
     QObject context_;  // the next step, queued while a transfer ends
@@ -54,3 +57,5 @@ std::optional<std::string> ChooseFoundUnit(QWidget* parent, const std::vector<st
 
 // What Find Unit says when no device answered.
 QString NothingFoundText(std::size_t asked);
+
+}  // namespace tw::app

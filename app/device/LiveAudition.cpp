@@ -10,18 +10,20 @@
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
 
+namespace tw::app {
+
 namespace {
 
 // How often a send held back by a running transfer looks again.
 constexpr int kTransferPollMs = 20;
 
-int CeilMs(tw::SteadyClock::duration d) {
+int CeilMs(SteadyClock::duration d) {
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(d).count());
 }
 
 }  // namespace
 
-LiveAudition::LiveAudition(const tw::DeviceSession& device, const DeviceTransfers& transfers,
+LiveAudition::LiveAudition(const DeviceSession& device, const DeviceTransfers& transfers,
                            tw::BankDocument& bank, tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu)
     : device_(device), transfers_(transfers), bank_(bank) {
     DeviceLiveAudition = deviceMenu.AddItem("DeviceLiveAudition", "&Live Audition");
@@ -32,11 +34,11 @@ LiveAudition::LiveAudition(const tw::DeviceSession& device, const DeviceTransfer
     QObject::connect(&timer_, &QTimer::timeout, [this] { SendWhenDue(); });
     bank.Listen([this](const tw::BankChange& change) { Changed(change); });
     editor.ListenShown([this](int n) { Shown(n); });
-    DeviceLiveAudition->setChecked(tw::settings::LiveAudition.Get());
+    DeviceLiveAudition->setChecked(settings::LiveAudition.Get());
 }
 
 void LiveAudition::Turned(bool on) {
-    tw::settings::LiveAudition.Set(on);
+    settings::LiveAudition.Set(on);
     sentSlot_ = -1;
     if (on) {
         MarkDirty();
@@ -75,7 +77,7 @@ void LiveAudition::SendWhenDue() {
         timer_.start(kTransferPollMs);
         return;
     }
-    const tw::SteadyClock::time_point now = tw::SteadyClock::now();
+    const SteadyClock::time_point now = SteadyClock::now();
     if (now < due_) {
         timer_.start(CeilMs(due_ - now));
         return;
@@ -85,7 +87,7 @@ void LiveAudition::SendWhenDue() {
     const int result = tw::SendPatch(bank_[shown_], tw::PROG_EDIT_BUFFER);
     // The send returns once the device is done with the dump; a device that
     // returns sooner still has it on the wire for its wire time.
-    due_ = std::max(tw::SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));
+    due_ = std::max(SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));
     if (result != 0) {
         // One report, not one for every move to come.
         DeviceLiveAudition->setChecked(false);
@@ -93,3 +95,5 @@ void LiveAudition::SendWhenDue() {
         ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
     }
 }
+
+}  // namespace tw::app

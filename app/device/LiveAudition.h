@@ -15,12 +15,14 @@
 #include "forms/Menu.h"
 #include "patch/BankDocument.h"
 
+namespace tw::app {
+
 class DeviceTransfers;
 
 class LiveAudition {
 public:
     // Adds DeviceLiveAudition to the Device menu, as last remembered.
-    LiveAudition(const tw::DeviceSession& device, const DeviceTransfers& transfers, tw::BankDocument& bank,
+    LiveAudition(const DeviceSession& device, const DeviceTransfers& transfers, tw::BankDocument& bank,
                  tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu);
     LiveAudition(const LiveAudition&) = delete;
     LiveAudition& operator=(const LiveAudition&) = delete;
@@ -37,12 +39,14 @@ private:
     // Sends the current patch once the wire is free and no transfer runs.
     void SendWhenDue();
 
-    const tw::DeviceSession& device_;
+    const DeviceSession& device_;
     const DeviceTransfers& transfers_;
     const tw::BankDocument& bank_;
     bool dirty_ = false;
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last
-    tw::SteadyClock::time_point due_{};  // when the wire is free again
+    SteadyClock::time_point due_{};  // when the wire is free again
     QTimer timer_;
 };
+
+}  // namespace tw::app

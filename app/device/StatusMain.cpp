@@ -5,6 +5,8 @@
 
 #include "midi/Midi.h"
 
+namespace tw::app {
+
 using tw::forms::Label;
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr int kTickMs = 200;
 constexpr int kSaidMs = 5000;
 
-QString RunningText(const tw::Transfer& transfer) {
+QString RunningText(const Transfer& transfer) {
     const double seconds = std::chrono::duration<double>(transfer.Elapsed()).count();
     const QString doing = transfer.Awaiting()
                               ? QStringLiteral("waiting for the unit")
@@ -25,7 +27,7 @@ QString RunningText(const tw::Transfer& transfer) {
 
 }  // namespace
 
-StatusMain::StatusMain(QMainWindow& window, const tw::DeviceSession& device, const tw::Transfer& transfer)
+StatusMain::StatusMain(QMainWindow& window, const DeviceSession& device, const Transfer& transfer)
     : device_(device), transfer_(transfer), bar_(*window.statusBar()) {
     QStatusBar* bar = &bar_;
     bar->setObjectName("StatusMain");
@@ -64,3 +66,5 @@ void StatusMain::Refresh() {
                                  .arg(counts.sysex)
                                  .arg(counts.other));
 }
+
+}  // namespace tw::app

@@ -15,9 +15,11 @@
 class QMainWindow;
 class QStatusBar;
 
+namespace tw::app {
+
 class StatusMain {
 public:
-    StatusMain(QMainWindow& window, const tw::DeviceSession& device, const tw::Transfer& transfer);
+    StatusMain(QMainWindow& window, const DeviceSession& device, const Transfer& transfer);
 
     tw::forms::Label* StatusDevice;
     tw::forms::Label* StatusTransfer;
@@ -29,11 +31,13 @@ public:
     void Say(const QString& text);
 
 private:
-    const tw::DeviceSession& device_;
-    const tw::Transfer& transfer_;
+    const DeviceSession& device_;
+    const Transfer& transfer_;
     QStatusBar& bar_;
     QTimer tick_;  // the elapsed time and the counters move on their own
     QString outcome_;
     bool running_ = false;  // as the transfer was when last shown
     std::string shownDevice_;  // the pair shown
 };
+
+}  // namespace tw::app

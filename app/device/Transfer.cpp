@@ -7,7 +7,7 @@
 #include "common/Log.h"
 #include "sysex/ReadBack.h"
 
-namespace tw {
+namespace tw::app {
 
 namespace {
 
@@ -127,4 +127,4 @@ void Transfer::Notify() {
     for (const auto& listener : listeners_) listener();
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -17,7 +17,7 @@
 
 #include "midi/Exchange.h"
 
-namespace tw {
+namespace tw::app {
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -115,4 +115,4 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -1,5 +1,7 @@
 #include "app/device/TransferWindow.h"
 
+namespace tw::app {
+
 using namespace tw::forms;
 
 TFormTransfer::TFormTransfer() : Form("FormTransfer") {
@@ -35,3 +37,5 @@ void TFormTransfer::ButtonTransferStopClick(QObject*) {
 
 // Closed while the transfer runs: the same as Stop.
 void TFormTransfer::FormClose(QObject* sender) { ButtonTransferStopClick(sender); }
+
+}  // namespace tw::app

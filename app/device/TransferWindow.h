@@ -10,6 +10,8 @@
 #include "forms/Containers.h"
 #include "forms/Form.h"
 
+namespace tw::app {
+
 class TFormTransfer : public tw::forms::Form {
 public:
     TFormTransfer();
@@ -29,3 +31,5 @@ public:
     void ButtonTransferStopClick(QObject* sender);
     void FormClose(QObject* sender);
 };
+
+}  // namespace tw::app

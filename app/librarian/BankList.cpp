@@ -10,7 +10,7 @@
 
 #include "patch/Config.h"
 
-namespace tw {
+namespace tw::app {
 
 // The list's view: only the user's clicks and keys choose a patch, not the
 // current row moving because the filter hid it or the editor showed another.
@@ -161,4 +161,4 @@ void BankList::Follow(int slot) {
     ListBank->scrollTo(row);
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -15,7 +15,7 @@
 
 #include "app/librarian/BankListModel.h"
 
-namespace tw {
+namespace tw::app {
 
 class BankView;
 
@@ -46,4 +46,4 @@ private:
     QSortFilterProxyModel proxy_;
 };
 
-}  // namespace tw
+}  // namespace tw::app

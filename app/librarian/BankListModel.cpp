@@ -6,7 +6,7 @@
 #include "editor/PatchName.h"
 #include "patch/ConfigSections.h"
 
-namespace tw {
+namespace tw::app {
 namespace {
 
 struct ColumnDescriptor {
@@ -110,4 +110,4 @@ bool BankListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     return patches && OnDrop(*patches, action, target);
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -11,7 +11,7 @@
 #include "app/librarian/PatchBaselines.h"
 #include "app/librarian/PatchClipboard.h"
 
-namespace tw {
+namespace tw::app {
 
 class BankListModel : public QAbstractTableModel {
 public:
@@ -49,4 +49,4 @@ private:
     std::vector<bool> received_ = std::vector<bool>(kBankSize);
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -10,7 +10,7 @@
 
 #include "app/librarian/PatchMoves.h"
 
-namespace tw {
+namespace tw::app {
 namespace {
 
 // "patch 3", or "4 patches".
@@ -247,4 +247,4 @@ void Librarian::Say(const QString& text, int timeoutMs) const {
     window_.statusBar()->showMessage(text, timeoutMs);
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -18,7 +18,7 @@
 
 class QMainWindow;
 
-namespace tw {
+namespace tw::app {
 
 class Librarian {
     BankDocument& bank_;
@@ -78,4 +78,4 @@ private:
     bool readOnly_ = false;
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace tw {
+namespace tw::app {
 
 PatchBaselines::PatchBaselines(const BankDocument& bank) : bank_(bank), baseline_(bank.Bank()) {}
 
@@ -38,4 +38,4 @@ std::vector<int> PatchBaselines::TakeAll() {
 
 bool PatchBaselines::Edited(int n) const { return std::memcmp(&baseline_[n], &bank_[n], sizeof baseline_[n]) != 0; }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -6,7 +6,7 @@
 
 #include "patch/BankDocument.h"
 
-namespace tw {
+namespace tw::app {
 
 class PatchBaselines {
 public:
@@ -32,4 +32,4 @@ private:
     PatchBankData baseline_;
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -11,7 +11,7 @@
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
 
-namespace tw {
+namespace tw::app {
 namespace {
 
 // The editor's own form: per patch its slot byte, then its record; beside it
@@ -120,4 +120,4 @@ std::optional<ClipPatches> PatchesOf(const QMimeData& data, const BankDocument& 
     return bytes ? DumpedPatches(*bytes) : std::nullopt;
 }
 
-}  // namespace tw
+}  // namespace tw::app

@@ -12,7 +12,7 @@
 
 #include "patch/BankDocument.h"
 
-namespace tw {
+namespace tw::app {
 
 inline const QString kPatchesMime = QStringLiteral("application/x-tonewright-patches");
 inline const QString kSysExMime = QStringLiteral("application/x-sysex");
@@ -35,4 +35,4 @@ QMimeData* PatchesMimeData(const BankDocument& bank, const std::vector<int>& cho
 // dump (text that is not a dump, a message of another kind, or one cut short).
 std::optional<ClipPatches> PatchesOf(const QMimeData& data, const BankDocument& bank);
 
-}  // namespace tw
+}  // namespace tw::app

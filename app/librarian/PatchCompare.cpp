@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace tw {
+namespace tw::app {
 
 bool PatchCompare::Show(bool baseline) {
     const std::optional<int> n = editor_.CurrentPatch();
@@ -27,4 +27,4 @@ void PatchCompare::Revert() {
     editor_.ShowPatch(n);
 }
 
-}  // namespace tw
+}  // namespace tw::app

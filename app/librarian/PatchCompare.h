@@ -6,7 +6,7 @@
 #include "app/librarian/PatchBaselines.h"
 #include "editor/QuadEditor.h"
 
-namespace tw {
+namespace tw::app {
 
 class PatchCompare {
 public:
@@ -27,4 +27,4 @@ private:
     const PatchBaselines& baselines_;
 };
 
-}  // namespace tw
+}  // namespace tw::app

@@ -1,6 +1,6 @@
 #include "app/librarian/PatchMoves.h"
 
-namespace tw {
+namespace tw::app {
 
 SlotRecords Pasted(const std::vector<int>& selected, const std::vector<PatchRecord>& patches) {
     SlotRecords records;
@@ -34,4 +34,4 @@ SlotRecords Dropped(const std::vector<PatchRecord>& patches, const std::vector<i
     return records;
 }
 
-}  // namespace tw
+}  // namespace tw::app

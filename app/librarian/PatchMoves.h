@@ -6,7 +6,7 @@
 
 #include "patch/BankDocument.h"
 
-namespace tw {
+namespace tw::app {
 
 // The patches pasted into the selected slots (in slot order): from a single
 // selected slot on into the slots after it, as far as the bank goes; into
@@ -27,4 +27,4 @@ enum class DropKind { Copy, Move };
 SlotRecords Dropped(const std::vector<PatchRecord>& records, const std::vector<int>& sources, int target,
                     DropKind kind);
 
-}  // namespace tw
+}  // namespace tw::app

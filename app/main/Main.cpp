@@ -19,6 +19,8 @@
 #include "forms/Application.h"
 #include "midi/Midi.h"
 
+namespace tw::app {
+
 using namespace tw::forms;
 
 TMainForm* MainForm = nullptr;
@@ -75,7 +77,7 @@ Button* TMainForm::* const kDeviceButtons[] = {&TMainForm::QuadPatchRead, &TMain
 
 }  // namespace
 
-TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
+TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     : Form("MainForm"), TheBank(bank), Bank(bank.Document()), TheDevice(device) {
     CreateMenus();
     PanelQuad = new Panel(Client(), "PanelQuad");
@@ -97,9 +99,9 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     Bank.Listen([](const tw::BankChange& change) {
         if (change.source == tw::ChangeSource::Unit) tw::LogLine(change.what + " replaced " + tw::ReplacedSlots(change));
     });
-    TheBank.Listen([this](tw::BankSession::Event) { ShowCaption(); });
+    TheBank.Listen([this](BankSession::Event) { ShowCaption(); });
     CreateEditMenu();
-    Librarian = std::make_unique<tw::Librarian>(TheBank, *Editor, *this, *MenuEdit, *MenuView);
+    Librarian = std::make_unique<app::Librarian>(TheBank, *Editor, *this, *MenuEdit, *MenuView);
     ShowCaption();
     CreateCommandButtons();
     CreateFileDialogs();
@@ -107,7 +109,7 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     ConnectMidiCommands();
     Transfers = std::make_unique<DeviceTransfers>(TheDevice, Bank, *this, *Device);
     Play = std::make_unique<DevicePlay>(TheDevice, *Transfers, Bank, *Editor, *Device, *this);
-    TheDevice.Listen([this](tw::DeviceEvent) { EnableDeviceCommands(); });
+    TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {
         EnableDeviceCommands();
         EnableBankChanges(!Transfers->Running().LocksBank());
@@ -123,7 +125,7 @@ TMainForm::TMainForm(tw::BankSession& bank, tw::DeviceSession& device)
     // with its frame and menu on the screen.
     SetBounds(0, 0, 1004, 661);
     Zoom = std::make_unique<PanelZoom>(*this, *MenuView);
-    if (!RestorePlace(tw::settings::MainWindowPlace.Get())) CentreOnScreen();
+    if (!RestorePlace(settings::MainWindowPlace.Get())) CentreOnScreen();
     Editor->QuadPatchNum->setFocus();  // where the user starts
 }
 
@@ -212,7 +214,7 @@ void TMainForm::EnableBankChanges(bool enabled) {
 void TMainForm::ShowCaption() {
     // An imported file is not the bank's own: its name waits for a save.
     const QString file =
-        TheBank.Format() == tw::BankFormat::Native ? QFile::decodeName(TheBank.File().c_str()) : QString();
+        TheBank.Format() == BankFormat::Native ? QFile::decodeName(TheBank.File().c_str()) : QString();
     SetCaption("Tonewright" + (file.isEmpty() ? QString() : " - " + QFileInfo(file).fileName()) + "[*]");
     setWindowModified(TheBank.Modified());
 }
@@ -265,7 +267,7 @@ void TMainForm::CreateFileDialogs() {
         dialog->SetTitle(d.title);
         if (d.save) dialog->SetDefaultExt(d.ext);
         if (d.bank)
-            RememberFolder(dialog, tw::settings::BankFolder, [this] { return BankFolder(); });
+            RememberFolder(dialog, settings::BankFolder, [this] { return BankFolder(); });
         else
             RememberFolder(dialog);
         this->*d.control = dialog;
@@ -298,11 +300,11 @@ std::optional<int> TMainForm::ChosenPatch() {
 }
 
 void TMainForm::EnableDeviceCommands() {
-    const tw::DeviceState state = TheDevice.State();
-    const bool free = state == tw::DeviceState::Open && !Transfers->Running().Running();
+    const DeviceState state = TheDevice.State();
+    const bool free = state == DeviceState::Open && !Transfers->Running().Running();
     for (Button* TMainForm::*control : kDeviceButtons) (this->*control)->setEnabled(free);
-    Open->SetEnabled(state == tw::DeviceState::Closed);
-    Close->SetEnabled(state == tw::DeviceState::Open);
+    Open->SetEnabled(state == DeviceState::Closed);
+    Close->SetEnabled(state == DeviceState::Open);
 }
 
 void TMainForm::MenuFileExitClick(QObject*) {
@@ -313,7 +315,7 @@ void TMainForm::FormClose(QObject*) { EndProgram(); }
 
 // The devices are closed first, so that input stops before the windows go.
 void TMainForm::EndProgram() {
-    tw::settings::MainWindowPlace.Set(saveGeometry());
+    settings::MainWindowPlace.Set(saveGeometry());
     TheDevice.Close();
     Application::Terminate();
 }
@@ -321,3 +323,5 @@ void TMainForm::EndProgram() {
 void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
 
 void TMainForm::ViewLogClick(QObject*) { FormDebug->Show(); }
+
+}  // namespace tw::app

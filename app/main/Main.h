@@ -21,13 +21,15 @@
 #include "patch/BankDocument.h"
 #include "sysex/ProcessSysEx.h"
 
+namespace tw::app {
+
 class DeviceTransfers;
 class DevicePlay;
 class PanelZoom;
 
 class TMainForm : public tw::forms::Form {
 public:
-    TMainForm(tw::BankSession& bank, tw::DeviceSession& device);
+    TMainForm(BankSession& bank, DeviceSession& device);
     ~TMainForm() override;
 
     tw::forms::MainMenu* MainMenu1;
@@ -66,11 +68,11 @@ public:
     tw::forms::MenuItem* MenuHelpAbout;
 
     // The bank the program edits, its file and its undo history.
-    tw::BankSession& TheBank;
+    BankSession& TheBank;
     // Its records: every change to them takes their one path.
     tw::BankDocument& Bank;
     // The device pair the program talks to.
-    tw::DeviceSession& TheDevice;
+    DeviceSession& TheDevice;
 
     tw::forms::Panel* PanelQuad;
     // The patch editor: every editor control, on PanelQuad.
@@ -79,7 +81,7 @@ public:
     // and the status bar.
     std::unique_ptr<DeviceTransfers> Transfers;
     // The bank list docked beside the panel, and the commands on patches.
-    std::unique_ptr<tw::Librarian> Librarian;
+    std::unique_ptr<app::Librarian> Librarian;
     // Find Unit, Live Audition and Open at Start, on the Device menu.
     std::unique_ptr<DevicePlay> Play;
     // View > Zoom In, Zoom Out, Actual Size of the panel.
@@ -205,3 +207,5 @@ private:
 };
 
 extern TMainForm* MainForm;
+
+}  // namespace tw::app

@@ -11,6 +11,8 @@
 #include "midi/SysExOut.h"
 #include "sysex/SysEx.h"
 
+namespace tw::app {
+
 using tw::forms::Button;
 using tw::forms::MenuItem;
 
@@ -139,3 +141,5 @@ void TMainForm::QuadBankWriteClick(QObject*) { Transfers->BankWrite(); }
 void TMainForm::QuadProgWriteClick(QObject*) { ReportEditCommand(tw::SendEditCommand(0, 0)); }
 
 void TMainForm::QuadMidiWriteClick(QObject*) { ReportEditCommand(tw::SendEditCommand(1, 0)); }
+
+}  // namespace tw::app

@@ -17,6 +17,8 @@
 #include "files/SysExBankFile.h"
 #include "forms/Application.h"
 
+namespace tw::app {
+
 namespace {
 
 std::string EncodedPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -107,7 +109,7 @@ bool TMainForm::MayPutBankAside() {
 }
 
 bool TMainForm::SaveBank() {
-    return TheBank.Format() == tw::BankFormat::Native ? SaveBankTo(QFile::decodeName(TheBank.File().c_str()))
+    return TheBank.Format() == BankFormat::Native ? SaveBankTo(QFile::decodeName(TheBank.File().c_str()))
                                                        : SaveBankAs();
 }
 
@@ -128,7 +130,7 @@ bool TMainForm::SaveBankTo(const QString& path) {
     const tw::Result result = tw::SaveBankFile(Bank.Bank(), file);
     Report(result, file);
     if (!result.Ok()) return false;
-    TheBank.IsFile(file, tw::BankFormat::Native);
+    TheBank.IsFile(file, BankFormat::Native);
     Recent->Add(path);
     Transfers->Say("Saved " + path);
     return true;
@@ -140,7 +142,7 @@ void TMainForm::FileNewClick(QObject*) {
     tw::PatchBankData bank;
     tw::InitPatchBank(bank);
     Bank.SetBank(bank, tw::ChangeSource::File, "New");
-    TheBank.IsFile({}, tw::BankFormat::None);
+    TheBank.IsFile({}, BankFormat::None);
 }
 
 void TMainForm::FileSaveClick(QObject*) { SaveBank(); }
@@ -173,7 +175,7 @@ void TMainForm::LoadBank(const QString& path) {
     const tw::Result result = tw::LoadBankFile(bank, file);
     StoreLoaded(Bank, result, bank, "Bank Load");
     if (result.Ok()) {
-        TheBank.IsFile(file, tw::BankFormat::Native);
+        TheBank.IsFile(file, BankFormat::Native);
         Recent->Add(path);
     } else if (result.errorNumber == ENOENT) {
         Recent->Remove(path);
@@ -193,7 +195,7 @@ void TMainForm::SysexBankLoadClick(QObject*) {
     if (result.Ok() && stored.kind == tw::StoredDump::Kind::Nothing)
         result = {"reading SysEx file ", 0, 0, true, "the file holds no whole program or bank dump of the unit"};
     StoreDump(bank, stored, tw::ChangeSource::File, "Sysex Bank Load", View::Follow);
-    if (stored.kind == tw::StoredDump::Kind::Bank) TheBank.IsImport(path, tw::BankFormat::SysEx);
+    if (stored.kind == tw::StoredDump::Kind::Bank) TheBank.IsImport(path, BankFormat::SysEx);
     Report(result, path);
 }
 
@@ -203,7 +205,7 @@ void TMainForm::QuadGtBankLoadClick(QObject*) {
     const std::string path = ChosenPath(QuadGtOpenDialog);
     const tw::Result result = tw::LoadQuadGtFile(bank, path);
     StoreLoaded(Bank, result, bank, "QuadGT Bank Load");
-    if (result.Ok()) TheBank.IsImport(path, tw::BankFormat::QuadGt);
+    if (result.Ok()) TheBank.IsImport(path, BankFormat::QuadGt);
     if (Report(result, path)) Editor->ShowPatch(0);
 }
 
@@ -224,3 +226,5 @@ void TMainForm::QuadPatchSaveClick(QObject*) {
     const std::string path = ChosenPath(PatchSaveDialog);
     Report(tw::SavePatchFile(Bank[*n], static_cast<std::uint8_t>(*n), path), path);
 }
+
+}  // namespace tw::app

@@ -11,6 +11,8 @@
 #include "app/windows/Report.h"
 #include "midi/Midi.h"
 
+namespace tw::app {
+
 void TMainForm::DeviceOpenClick(QObject*) { FormDevice->Ask(); }
 
 void TMainForm::DeviceCloseClick(QObject*) { TheDevice.Close(); }
@@ -20,14 +22,14 @@ void TMainForm::DeviceCloseClick(QObject*) { TheDevice.Close(); }
 void TMainForm::TimerProcessTimer(QObject*) {
     if (!FormError || !FormError->Visible()) tw::ShowMidiReports();
     tw::ProcessReceived([this](const std::uint8_t* bytes, std::uint32_t count) {
-        const tw::Heard heard = Transfers->Offer(bytes, count);
-        if (heard == tw::Heard::Checked) return;  // a read-back: compared, never stored
+        const Heard heard = Transfers->Offer(bytes, count);
+        if (heard == Heard::Checked) return;  // a read-back: compared, never stored
         tw::PatchBankData bank = Bank.Bank();
         const tw::StoredDump stored = tw::ProcessSysEx(bank, bytes, count);
         StoreDump(bank, stored, tw::ChangeSource::Unit,
                   stored.kind == tw::StoredDump::Kind::Bank ? "Received Bank"
                                                             : "Received Program " + std::to_string(stored.program),
-                  heard == tw::Heard::Answer ? View::Follow : View::Stay);
+                  heard == Heard::Answer ? View::Follow : View::Stay);
     });
 }
 
@@ -61,3 +63,5 @@ void TMainForm::TimerMidiCountsTimer(QObject*) {
     if (FormDebug)
         FormDebug->SetCounterText(QString::fromStdString(tw::MidiCountsLine(countsTick_++, tw::GetMidiCounts())));
 }
+
+}  // namespace tw::app

@@ -6,6 +6,8 @@
 
 #include "app/settings/SettingKeys.h"
 
+namespace tw::app {
+
 namespace {
 
 constexpr int kSteps[] = {100, 125, 150, 175, 200};
@@ -36,7 +38,7 @@ PanelZoom::PanelZoom(tw::forms::Form& form, tw::forms::Menu& view) : form_(form)
     ViewZoomReset = view.AddItem("ViewZoomReset", "&Actual Size");
     ViewZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     ViewZoomReset->OnClick = [this](QObject*) { ZoomTo(kSteps[0]); };
-    ZoomTo(NearestStep(tw::settings::PanelZoom.Get()));
+    ZoomTo(NearestStep(settings::PanelZoom.Get()));
 }
 
 void PanelZoom::ZoomTo(int percent) {
@@ -45,5 +47,7 @@ void PanelZoom::ZoomTo(int percent) {
     ViewZoomIn->SetEnabled(percent < kSteps[std::size(kSteps) - 1]);
     ViewZoomOut->SetEnabled(percent > kSteps[0]);
     ViewZoomReset->SetEnabled(percent != kSteps[0]);
-    if (tw::settings::PanelZoom.Get() != percent) tw::settings::PanelZoom.Set(percent);
+    if (settings::PanelZoom.Get() != percent) settings::PanelZoom.Set(percent);
 }
+
+}  // namespace tw::app

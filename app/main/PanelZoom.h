@@ -6,6 +6,8 @@
 #include "forms/Form.h"
 #include "forms/Menu.h"
 
+namespace tw::app {
+
 class PanelZoom {
 public:
     // Adds the items to the View menu and zooms the form's client area to
@@ -24,3 +26,5 @@ private:
     tw::forms::Form& form_;
     int percent_ = 100;
 };
+
+}  // namespace tw::app

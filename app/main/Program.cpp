@@ -16,6 +16,8 @@
 #include "common/Display.h"
 #include "forms/Application.h"
 
+namespace tw::app {
+
 namespace {
 
 // The windows as the core's display: errors in the error window.
@@ -31,8 +33,8 @@ WindowDisplay g_windowDisplay;
 
 // The two things the windows work on, there before the first window and
 // gone after the last.
-std::unique_ptr<tw::BankSession> g_bank;
-std::unique_ptr<tw::DeviceSession> g_device;
+std::unique_ptr<BankSession> g_bank;
+std::unique_ptr<DeviceSession> g_device;
 
 }  // namespace
 
@@ -44,8 +46,8 @@ void SetupApplication() {
 }
 
 void CreateForms() {
-    g_bank = std::make_unique<tw::BankSession>();
-    g_device = std::make_unique<tw::DeviceSession>();
+    g_bank = std::make_unique<BankSession>();
+    g_device = std::make_unique<DeviceSession>();
     MainForm = new TMainForm(*g_bank, *g_device);
     FormDebug = new TFormDebug;
     FormAbout = new TFormAbout;
@@ -69,3 +71,5 @@ void FreeForms() {
     g_device.reset();
     g_bank.reset();
 }
+
+}  // namespace tw::app

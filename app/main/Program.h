@@ -1,4 +1,6 @@
 #pragma once
+
+namespace tw::app {
 // The program entry's steps that tests share with main(): the application
 // settings and the creation of the windows in their order.
 
@@ -12,3 +14,5 @@ void SetupApplication();
 void CreateForms();
 // Destroys the windows in the reverse order and clears their pointers.
 void FreeForms();
+
+}  // namespace tw::app

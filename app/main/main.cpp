@@ -7,6 +7,8 @@
 #include "app/main/Program.h"
 #include "forms/Application.h"
 
+using namespace tw::app;
+
 using tw::forms::Application;
 
 int main(int argc, char** argv) {

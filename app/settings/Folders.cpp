@@ -6,11 +6,13 @@
 #include "app/settings/SettingKeys.h"
 #include "forms/OpenDialog.h"
 
+namespace tw::app {
+
 using tw::forms::OpenDialog;
 
-void RememberFolder(OpenDialog* dialog) { RememberFolder(dialog, tw::settings::FolderOf(dialog->objectName()), {}); }
+void RememberFolder(OpenDialog* dialog) { RememberFolder(dialog, settings::FolderOf(dialog->objectName()), {}); }
 
-void RememberFolder(OpenDialog* dialog, const tw::settings::Setting<QString>& folder,
+void RememberFolder(OpenDialog* dialog, const settings::Setting<QString>& folder,
                     std::function<QString()> preferred) {
     // Read as the dialog opens, so that its log line, if any, has a log.
     dialog->OnShow = [folder, preferred](QObject* sender) {
@@ -24,3 +26,5 @@ void RememberFolder(OpenDialog* dialog, const tw::settings::Setting<QString>& fo
     };
     dialog->OnChoose = [folder](QObject* sender) { folder.Set(static_cast<OpenDialog*>(sender)->InitialDir()); };
 }
+
+}  // namespace tw::app

@@ -10,9 +10,13 @@ namespace tw::forms {
 class OpenDialog;
 }
 
+namespace tw::app {
+
 void RememberFolder(tw::forms::OpenDialog* dialog);
 
 // The same for dialogs that share their last folder, except that while
 // preferred() names a folder they start there.
-void RememberFolder(tw::forms::OpenDialog* dialog, const tw::settings::Setting<QString>& folder,
+void RememberFolder(tw::forms::OpenDialog* dialog, const settings::Setting<QString>& folder,
                     std::function<QString()> preferred);
+
+}  // namespace tw::app

@@ -8,7 +8,7 @@
 
 #include "app/settings/Settings.h"
 
-namespace tw::settings {
+namespace tw::app::settings {
 
 template <typename T>
 struct Setting {
@@ -53,4 +53,4 @@ inline const Setting<QString> BankFolder{QStringLiteral("Folders/Banks"), {}};
 // The folder a file dialog (by its object name) showed last.
 inline Setting<QString> FolderOf(const QString& dialog) { return {QStringLiteral("Folders/") + dialog, {}}; }
 
-}  // namespace tw::settings
+}  // namespace tw::app::settings

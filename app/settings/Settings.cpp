@@ -4,6 +4,8 @@
 
 #include "common/Log.h"
 
+namespace tw::app {
+
 namespace {
 
 // What went wrong, as the log line says it.
@@ -45,3 +47,5 @@ void SetSettingValue(const QString& key, const QVariant& value) {
     settings.sync();
     if (settings.status() != QSettings::NoError) LogProblem(settings, "not saved");
 }
+
+}  // namespace tw::app

@@ -6,9 +6,13 @@
 #include <QString>
 #include <QVariant>
 
+namespace tw::app {
+
 // The value kept under the key ("Folders/InternalOpenDialog"), or the
 // fallback when there is none or the settings cannot be read.
 QVariant SettingValue(const QString& key, const QVariant& fallback = {});
 
 // Keeps the value under the key, written through at once.
 void SetSettingValue(const QString& key, const QVariant& value);
+
+}  // namespace tw::app

@@ -13,6 +13,8 @@
 #include "testing/ModalDriver.h"
 #include "testing/QtApp.h"
 
+using namespace tw::app;
+
 class AppFixture : public ::testing::Test {
 protected:
     QApplication& app = tw::testing::EnsureQtApp();

@@ -19,6 +19,8 @@
 #include "midi/Midi.h"
 #include "sysex/Messages.h"
 
+using namespace tw::app;
+
 namespace {
 
 using tw::ChangeSource;

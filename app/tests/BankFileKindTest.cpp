@@ -21,6 +21,8 @@
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"
 
+using namespace tw::app;
+
 namespace fs = std::filesystem;
 using namespace tw::testing;
 

@@ -16,6 +16,8 @@
 #include "patch/PatchImage.h"
 #include "sysex/SysExPacking.h"
 
+using namespace tw::app;
+
 using tw::forms::Application;
 using tw::testing::ModalDriver;
 

@@ -9,6 +9,8 @@
 #include "app/tests/MidiWindowsFixture.h"
 #include "forms/Application.h"
 
+using namespace tw::app;
+
 using tw::testing::ModalDriver;
 
 namespace {

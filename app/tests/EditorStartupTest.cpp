@@ -2,6 +2,8 @@
 #include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 
+using namespace tw::app;
+
 using EditorStartupTest = AppFixture;
 
 TEST_F(EditorStartupTest, StartupShowsPatchZeroWithTheModulationTargets) {

@@ -14,6 +14,8 @@
 #include "testing/Capture.h"
 #include "testing/ModalDriver.h"
 
+using namespace tw::app;
+
 using tw::forms::Application;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "app/device/DevicePlay.h"
 #include "app/tests/MidiWindowsFixture.h"
 
+using namespace tw::app;
+
 using FindUnitTest = MidiWindowsFixture;
 
 TEST_F(FindUnitTest, NothingFoundSaysSoAndTheDeviceOpenBeforeIsOpenAgain) {

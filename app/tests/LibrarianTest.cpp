@@ -27,9 +27,11 @@
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"
 
+using namespace tw::app;
+
 namespace {
 
-using tw::BankListModel;
+using tw::app::BankListModel;
 using tw::ChangeSource;
 
 bool Same(const tw::PatchRecord& a, const tw::PatchRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -39,7 +41,7 @@ std::string NameOf(const tw::PatchRecord& r) { return reinterpret_cast<const cha
 class LibrarianTest : public AppFixture {
 protected:
     tw::editor::QuadEditor* editor = nullptr;
-    tw::Librarian* librarian = nullptr;
+    tw::app::Librarian* librarian = nullptr;
     QTableView* list = nullptr;
     std::vector<tw::BankChange> heard;
 
@@ -168,7 +170,7 @@ TEST_F(LibrarianTest, CopySlot3To10ThenUndo) {
     ASSERT_NE(copied, nullptr);
     const tw::Message dump = tw::ProgramDumpMessage(3, MainForm->Bank[3]);
     const QByteArray dumpBytes(reinterpret_cast<const char*>(dump.data()), static_cast<qsizetype>(dump.size()));
-    EXPECT_EQ(copied->data(tw::kSysExMime), dumpBytes);
+    EXPECT_EQ(copied->data(tw::app::kSysExMime), dumpBytes);
     EXPECT_EQ(copied->text().trimmed(), QString::fromLatin1(dumpBytes.toHex(' ').toUpper()));
     EXPECT_TRUE(heard.empty());
 
@@ -192,7 +194,7 @@ TEST_F(LibrarianTest, TheCopyKeyInTheNameBoxCopiesItsText) {
     editor->EditQuadPatchName->selectAll();
     QTest::keyClick(editor->EditQuadPatchName, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Name 4");
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(tw::kSysExMime));
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(tw::app::kSysExMime));
 }
 
 TEST_F(LibrarianTest, SwapAndInitialiseAreOneStepEach) {
@@ -424,12 +426,12 @@ TEST(PatchMovesTest, PastedPatchesGoFromOneSlotOnOrIntoEachSelectedSlot) {
         for (const auto& [slot, record] : records) given.push_back(slot);
         return given;
     };
-    EXPECT_EQ(slotsOf(tw::Pasted({5}, two)), (std::vector<int>{5, 6}));
-    EXPECT_EQ(slotsOf(tw::Pasted({99}, two)), std::vector<int>{99}) << "as far as the bank goes";
-    const tw::SlotRecords three = tw::Pasted({2, 4, 8}, two);
+    EXPECT_EQ(slotsOf(tw::app::Pasted({5}, two)), (std::vector<int>{5, 6}));
+    EXPECT_EQ(slotsOf(tw::app::Pasted({99}, two)), std::vector<int>{99}) << "as far as the bank goes";
+    const tw::SlotRecords three = tw::app::Pasted({2, 4, 8}, two);
     ASSERT_EQ(slotsOf(three), (std::vector<int>{2, 4, 8}));
     EXPECT_TRUE(Same(three[2].second, bank[0])) << "the patches start over";
-    EXPECT_TRUE(tw::Pasted({}, two).empty());
+    EXPECT_TRUE(tw::app::Pasted({}, two).empty());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "app/tests/AppFixture.h"
 #include "common/Log.h"
 
+using namespace tw::app;
+
 using LogThreadsTest = AppFixture;
 
 TEST_F(LogThreadsTest, TwoThreadsLogWhileTheWindowThreadRuns) {

@@ -17,6 +17,8 @@
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"
 
+using namespace tw::app;
+
 using tw::testing::ModalDriver;
 
 namespace {

@@ -3,4 +3,6 @@
 #include "app/main/Main.h"
 #include "testing/BankBackdoor.h"
 
+using namespace tw::app;
+
 inline tw::PatchBankData& Records() { return tw::BankBackdoor::Records(MainForm->Bank); }

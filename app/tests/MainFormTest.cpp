@@ -17,6 +17,8 @@
 #include "forms/Screen.h"
 #include "testing/ModalDriver.h"
 
+using namespace tw::app;
+
 using tw::forms::Application;
 using tw::testing::MessageBoxReader;
 using tw::testing::ModalDriver;

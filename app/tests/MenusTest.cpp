@@ -15,6 +15,8 @@
 #include "editor/tests/UserActions.h"
 #include <cstring>
 
+using namespace tw::app;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, UndoNameTest,
 
 // Down or Enter in the find box goes to the first patch whose name matches.
 TEST_F(MenusTest, FindBoxDownAndEnterGoToTheFirstMatch) {
-    tw::BankList* list = MainForm->Librarian->List;
+    tw::app::BankList* list = MainForm->Librarian->List;
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
         MainForm->Editor->ShowPatch(2);
         list->EditBankFind->setFocus();

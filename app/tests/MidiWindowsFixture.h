@@ -17,6 +17,8 @@
 #include "midi/tests/FakeMidiBackend.h"
 #include "testing/ModalDriver.h"
 
+using namespace tw::app;
+
 class MidiWindowsFixture : public AppFixture {
 protected:
     tw::testing::FakeMidiBackend service;

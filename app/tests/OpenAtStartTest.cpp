@@ -5,6 +5,8 @@
 #include "app/settings/Settings.h"
 #include "app/tests/MidiWindowsFixture.h"
 
+using namespace tw::app;
+
 namespace {
 
 struct StartCase {

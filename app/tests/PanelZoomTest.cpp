@@ -16,6 +16,8 @@
 #include "app/tests/MainBank.h"
 #include "forms/Screen.h"
 
+using namespace tw::app;
+
 namespace {
 
 class PanelZoomTest : public AppFixture {

@@ -9,6 +9,8 @@
 #include "app/tests/MidiWindowsFixture.h"
 #include "forms/Buttons.h"
 
+using namespace tw::app;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -17,6 +17,8 @@
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"
 
+using namespace tw::app;
+
 namespace fs = std::filesystem;
 using tw::testing::ModalDriver;
 

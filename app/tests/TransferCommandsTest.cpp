@@ -12,6 +12,8 @@
 #include "app/tests/MidiWindowsFixture.h"
 #include "sysex/Messages.h"
 
+using namespace tw::app;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -17,6 +17,8 @@
 #include "editor/tests/UserActions.h"
 #include "sysex/Messages.h"
 
+using namespace tw::app;
+
 namespace {
 
 using tw::forms::TrackBar;
@@ -65,7 +67,7 @@ protected:
     }
     static bool Received(int n) {
         const QAbstractItemModel* list = MainForm->Librarian->List->ListBank->model();
-        return list->index(n, 0).data(tw::BankListModel::ReceivedRole).toBool();
+        return list->index(n, 0).data(tw::app::BankListModel::ReceivedRole).toBool();
     }
 };
 
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, ProgramArrivalTest,
 
 // The commands that change the bank, each as enabled or not.
 std::vector<std::pair<std::string, bool>> BankChanges() {
-    const tw::Librarian& librarian = *MainForm->Librarian;
+    const tw::app::Librarian& librarian = *MainForm->Librarian;
     std::vector<std::pair<std::string, bool>> commands;
     for (QWidget* control : {static_cast<QWidget*>(MainForm->Editor->Control<TrackBar>("MixMaster")),
                              static_cast<QWidget*>(MainForm->Editor->EditQuadPatchName),
@@ -275,7 +277,7 @@ TEST_F(UnitFaultsTest, UndoingPastAReceivedBankClearsTheEditedMarks) {
     EXPECT_EQ(MainForm->Caption(), "Tonewright");
     const QAbstractItemModel* list = MainForm->Librarian->List->ListBank->model();
     for (int n = 0; n < tw::kBankSize; ++n)
-        EXPECT_FALSE(list->index(n, 0).data(tw::BankListModel::EditedRole).toBool()) << "patch " << n;
+        EXPECT_FALSE(list->index(n, 0).data(tw::app::BankListModel::EditedRole).toBool()) << "patch " << n;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "forms/Screen.h"
 #include "testing/ModalDriver.h"
 
+using namespace tw::app;
+
 using tw::testing::ModalDriver;
 
 using WindowsTest = AppFixture;

@@ -4,6 +4,8 @@
 #include "app/windows/Icon.h"
 #include "common/Log.h"
 
+namespace tw::app {
+
 using namespace tw::forms;
 
 TFormAbout* FormAbout = nullptr;
@@ -38,3 +40,5 @@ void TFormAbout::FormShow(QObject*) {
 }
 
 void TFormAbout::ButtonAboutOkClick(QObject*) { SetModalResult(kModalOk); }
+
+}  // namespace tw::app

@@ -6,6 +6,8 @@
 #include "forms/Form.h"
 #include "forms/Image.h"
 
+namespace tw::app {
+
 class TFormAbout : public tw::forms::Form {
 public:
     TFormAbout();
@@ -20,3 +22,5 @@ public:
 };
 
 extern TFormAbout* FormAbout;
+
+}  // namespace tw::app

@@ -11,6 +11,8 @@
 #include "forms/Font.h"
 #include "forms/Screen.h"
 
+namespace tw::app {
+
 using namespace tw::forms;
 
 TFormDebug* FormDebug = nullptr;
@@ -209,3 +211,5 @@ void TFormDebug::FileSaveLogClick(QObject*) {
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return;
     ReportError(file.error(), "saving log file: " + file.errorString().toLatin1().toStdString());
 }
+
+}  // namespace tw::app

@@ -22,6 +22,8 @@
 #include "forms/Menu.h"
 #include "forms/OpenDialog.h"
 
+namespace tw::app {
+
 class TFormDebug : public tw::forms::Form, public tw::LogSink {
 public:
     // Installs itself as the log sink; keeps up to lineBound lines.
@@ -77,3 +79,5 @@ private:
 };
 
 extern TFormDebug* FormDebug;
+
+}  // namespace tw::app

@@ -5,6 +5,8 @@
 
 #include "common/Log.h"
 
+namespace tw::app {
+
 using namespace tw::forms;
 
 TFormError* FormError = nullptr;
@@ -104,3 +106,5 @@ void TFormError::ButtonOkClick(QObject* sender) { FormHide(sender); }
 // Runs however the window is hidden, so every way of closing it ends the
 // modal display.
 void TFormError::FormHide(QObject*) { SetModalResult(kModalOk); }
+
+}  // namespace tw::app

@@ -10,6 +10,8 @@
 #include "forms/Containers.h"
 #include "forms/Form.h"
 
+namespace tw::app {
+
 // The message, wrapped at blanks and after the separators of a path, so that
 // a long file name breaks between its folders rather than inside a name.
 class ErrorLabel : public tw::forms::Label {
@@ -48,3 +50,5 @@ private:
 };
 
 extern TFormError* FormError;
+
+}  // namespace tw::app

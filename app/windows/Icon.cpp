@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tw::app {
+
 namespace {
 
 constexpr int kSize = 128;  // the drawing's own size
@@ -72,3 +74,5 @@ QImage ProgramIcon() {
     static const QImage icon = ProgramIcon(kSize);
     return icon;
 }
+
+}  // namespace tw::app

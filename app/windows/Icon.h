@@ -6,8 +6,12 @@
 
 class QPainter;
 
+namespace tw::app {
+
 QImage ProgramIcon();
 // Drawn at size x size pixels.
 QImage ProgramIcon(int size);
 // Paints it into the square (0, 0, size, size).
 void PaintIcon(QPainter& painter, int size);
+
+}  // namespace tw::app

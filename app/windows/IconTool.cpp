@@ -8,6 +8,8 @@
 
 #include "app/windows/Icon.h"
 
+using namespace tw::app;
+
 namespace {
 
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tw::app {
+
 LogKind TextKind(std::string_view text) {
     return text.starts_with("***ERROR") ? LogKind::Error : LogKind::Text;
 }
@@ -31,3 +33,5 @@ void LogLines::Clear() {
     lines_.clear();
     dropped_ = 0;
 }
+
+}  // namespace tw::app

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tw::app {
+
 constexpr std::size_t kLogLineBound = 100000;
 
 enum class LogKind { Text, Bytes, Error };
@@ -42,3 +44,5 @@ private:
     std::deque<Line> lines_;
     std::size_t dropped_ = 0;
 };
+
+}  // namespace tw::app

@@ -7,6 +7,8 @@
 #include "common/Log.h"
 #include "midi/SendSysEx.h"
 
+namespace tw::app {
+
 namespace {
 
 constexpr int kRetryMs = 100;
@@ -33,3 +35,5 @@ void ReportError(const tw::Result& result, const std::string& subject) {
 void ReportSendFailure(int code, const std::string& what) {
     ReportError(tw::Result{.step = what, .code = code, .reason = tw::SendFailureReason(code)});
 }
+
+}  // namespace tw::app

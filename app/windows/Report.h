@@ -5,6 +5,8 @@
 
 #include "common/Result.h"
 
+namespace tw::app {
+
 // Logs the text and shows it in the error window with the code. While an
 // error window is up, the new one waits until it has gone, so that one never
 // hides another; the log line comes at once.
@@ -15,3 +17,5 @@ void ReportError(const tw::Result& result, const std::string& subject = {});
 
 // A message that was not sent: ReportError with "<what>: <reason>".
 void ReportSendFailure(int code, const std::string& what);
+
+}  // namespace tw::app
