@@ -26,13 +26,14 @@ bool Visible(const QWidget* widget) { return !widget->isHidden(); }
 
 const QString kNotKept = QStringLiteral("Not kept by the unit in this configuration");
 
+QString HoldsNoneOfThese(int value) { return QStringLiteral("The patch holds %1, which is none of these").arg(value); }
+
 }  // namespace
 
 void QuadEditor::ShowItem(forms::RadioGroup* group, int value) {
     const bool listed = value >= 0 && value < static_cast<int>(group->Items().size());
     group->SetItemIndex(listed ? value : -1);
-    group->SetMark(listed ? QString() : QString::number(value),
-                   QStringLiteral("The patch holds %1, which is none of these").arg(value));
+    group->SetMark(listed ? QString() : QString::number(value), HoldsNoneOfThese(value));
 }
 
 void QuadEditor::ShowKept(QWidget* control, QWidget* box, std::size_t offset, const QString& hint,
@@ -75,7 +76,11 @@ void QuadEditor::ShowControls(Section section, int n) {
     for (const BoundCheckBox& c : controls_.CheckBoxes()) {
         const Parameter& param = *c.row->param;
         if (param.section != section) continue;
-        c.box->SetChecked(LoadField(p, param.field, 0) == 1);
+        // A value neither off nor on shows unticked, with a mark.
+        const int value = LoadField(p, param.field, 0);
+        c.box->SetChecked(value == 1);
+        c.box->SetMark(value == 0 || value == 1 ? QString() : QString::number(value),
+                       QStringLiteral("The patch holds %1, which is neither off nor on").arg(value));
         ShowKept(c.box, nullptr, FieldOffset(param.field, 0), QString(), p);
     }
 }
@@ -206,7 +211,7 @@ void QuadEditor::ShowModType(const PatchRecord& p) {
     for (int i = 0; i < 3; ++i) buttons[i]->SetChecked(type == i);
     EnableDepthAndSpeed(type == 1 || type == 2);
     MixModTypeMark->SetCaption(QString::number(type));
-    MixModTypeMark->setToolTip(QStringLiteral("The patch holds %1, which is none of these").arg(type));
+    MixModTypeMark->setToolTip(HoldsNoneOfThese(type));
     MixModTypeMark->setVisible(type > 2);
 }
 

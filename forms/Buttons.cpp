@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "forms/RadioKeys.h"
+#include "forms/ValueMark.h"
 
 namespace tw::forms {
 
@@ -51,6 +52,12 @@ void CheckBox::SetChecked(bool checked) {
     }
     Raise(OnClick, this);
 }
+
+void CheckBox::SetMark(const QString& text, const QString& hint) {
+    SetValueMark(mark_, this, QRect(width() - 26, 2, 24, 14), text, hint);
+}
+
+QString CheckBox::Mark() const { return ValueMarkText(mark_); }
 
 RadioButton::RadioButton(QWidget* parent, const char* name, const QString& caption)
     : QRadioButton(caption, parent) {

@@ -7,6 +7,8 @@
 
 #include "forms/Events.h"
 
+class QLabel;
+
 namespace tw::forms {
 
 // A command button; the hint is shown as its tooltip. An '&' in the caption
@@ -33,7 +35,14 @@ public:
     CheckBox(QWidget* parent, const char* name, const QString& caption);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);
+    // A short text at the right end, beside the caption: a value the box
+    // stands for that is neither off nor on. Empty: no mark.
+    void SetMark(const QString& text, const QString& hint);
+    QString Mark() const;
     NotifyEvent OnClick;
+
+private:
+    QLabel* mark_ = nullptr;  // made when first needed
 };
 
 // A radio button that is exclusive with the radio buttons of the same parent.

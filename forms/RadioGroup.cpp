@@ -11,6 +11,7 @@
 
 #include "forms/GroupBoxStyle.h"
 #include "forms/RadioKeys.h"
+#include "forms/ValueMark.h"
 
 namespace tw::forms {
 
@@ -53,23 +54,10 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 void RadioGroup::SetMark(const QString& text, const QString& hint) {
-    if (!mark_ && text.isEmpty()) return;
-    if (!mark_) {
-        mark_ = new QLabel(this);
-        mark_->setObjectName(objectName() + "Mark");
-        mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        QPalette colours = mark_->palette();
-        colours.setColor(QPalette::WindowText, Qt::darkRed);
-        mark_->setPalette(colours);
-    }
-    mark_->setText(text);
-    mark_->setToolTip(hint);
-    mark_->setGeometry(width() - 40, 0, 36, 14);
-    mark_->setVisible(!text.isEmpty());
-    mark_->raise();
+    SetValueMark(mark_, this, QRect(width() - 40, 0, 36, 14), text, hint);
 }
 
-QString RadioGroup::Mark() const { return mark_ && !mark_->isHidden() ? mark_->text() : QString(); }
+QString RadioGroup::Mark() const { return ValueMarkText(mark_); }
 
 QRadioButton* RadioGroup::Button(int index) const {
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;

@@ -108,6 +108,61 @@ TEST_F(RoundTrip, DecodingRestoresEveryCarriedFieldAndNothingElse) {
     }
 }
 
+// The bytes the unit keeps are the ones the layout carries under the
+// record's conditions.
+TEST_F(RoundTrip, TheCarriedBytesAreTheOnesTheLayoutCarries) {
+    for (const Conditions& c : AllConditions()) {
+        PatchRecord r;
+        std::memcpy(&r, RandomRecord(c).data(), sizeof r);
+        const std::array<bool, kPatchRecordSize> carried = CarriedBytes(r);
+        const testing::RecordMasks masks = testing::CarriedMasks(c);
+        for (int i = 0; i < kPatchRecordSize; ++i)
+            ASSERT_EQ(carried[i], masks[i] != 0) << Describe(c) << ", record byte " << i;
+    }
+}
+
+// The record as the unit gives back sent, decoded over before.
+PatchRecord RoundTripped(const PatchRecord& sent, const PatchRecord& before) {
+    std::uint8_t image[kPatchImageSize] = {};
+    EncodeImage(sent, image);
+    PatchRecord back = before;
+    DecodeImage(image, back);
+    return back;
+}
+
+std::uint8_t RecordByte(const PatchRecord& r, int i) { return reinterpret_cast<const std::uint8_t*>(&r)[i]; }
+
+// A byte is carried exactly when a change to its lowest bit comes back from
+// the image, also where an EQ mode or pre/post choice beyond 0 and 1 reads
+// back from its one bit as another than the one it was written under.
+TEST_F(RoundTrip, ACarriedByteIsOneWhoseChangeComesBack) {
+    const std::size_t modes[] = {offsetof(PatchRecord, QuadConfig), offsetof(PatchRecord, EqMode),
+                                 offsetof(PatchRecord, DelayMode), offsetof(PatchRecord, PrePostEq)};
+    for (const Conditions& c : AllConditions()) {
+        for (const int eq : {0, 1, 2, 3}) {
+            for (const int prePost : {0, 1, 2, 3}) {
+                PatchRecord r;
+                std::memcpy(&r, RandomRecord(c).data(), sizeof r);
+                r.EqMode = static_cast<std::uint8_t>(eq);
+                r.PrePostEq = static_cast<std::uint8_t>(prePost);
+                const std::array<bool, kPatchRecordSize> carried = CarriedBytes(r);
+                for (int i = 0; i < kPatchRecordSize; ++i) {
+                    if (std::ranges::find(modes, static_cast<std::size_t>(i)) != std::end(modes)) {
+                        EXPECT_TRUE(carried[i]) << Describe(c) << ", mode byte " << i;
+                        continue;
+                    }
+                    PatchRecord changed = r;
+                    reinterpret_cast<std::uint8_t*>(&changed)[i] ^= 1;
+                    const bool comesBack =
+                        RecordByte(RoundTripped(changed, r), i) != RecordByte(RoundTripped(r, r), i);
+                    ASSERT_EQ(carried[i], comesBack) << Describe(c) << " EqMode " << eq << " PrePostEq "
+                                                     << prePost << ", record byte " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RoundTrip, EncodingWritesEveryByteButTheUnusedOnes) {
     for (const Conditions& c : AllConditions()) {
         const RecordBytes record = RandomRecord(c);
