@@ -9,6 +9,7 @@
 #include "app/windows/Debug.h"
 #include "app/main/Main.h"
 #include "app/main/PanelZoom.h"
+#include "bench/BenchBank.h"
 #include "bench/ProgramWindows.h"
 
 using namespace tw::app;
@@ -43,6 +44,23 @@ bool WriteScreenshots(const char* dir) {
         MainForm->Zoom->ViewZoomIn->Click();
     }
     MainForm->Zoom->ViewZoomReset->Click();
+    // A value beyond every radio group's items and every switch's 0 and 1,
+    // in the configurations that between them show every group: no item
+    // selected and a mark with the value.
+    PatchBankData bank = BenchBank();
+    for (const int c : {0, 2, 3, 4}) {
+        PatchRecord& r = bank[c];
+        r.PreTone = 7, r.CabSim = 9, r.PrePostEq = 5, r.PitchMode = 12, r.PitchInput = 3, r.PitchWave = 4;
+        r.ReverbType = 200, r.ReverbInput1 = 17, r.ReverbInput2 = 2, r.DelayMode = 5, r.DelayInput = 3;
+        r.GEQPreset = 99, r.EqMode = 2, r.MixModType = 6, r.BassBoost = 2, r.EffectLoopIn = 255;
+        r.ReverbGateOn = 3;
+    }
+    MainForm->Bank.SetBank(bank, ChangeSource::File, "Bench");
+    for (const int c : {0, 2, 3, 4}) {
+        MainForm->Editor->ShowPatch(c);
+        ProcessAllEvents();
+        written &= MainForm->grab().save(out.filePath(QStringLiteral("beyond-lists-config-%1.png").arg(c)));
+    }
     return written;
 }
 

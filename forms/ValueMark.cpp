@@ -11,6 +11,8 @@ void SetValueMark(QLabel*& mark, QWidget* owner, QRect place, const QString& tex
         mark = new QLabel(owner);
         mark->setObjectName(owner->objectName() + "Mark");
         mark->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // Inside a button a label takes the button's text colour unless told.
+        mark->setForegroundRole(QPalette::WindowText);
         QPalette colours = mark->palette();
         colours.setColor(QPalette::WindowText, Qt::darkRed);
         mark->setPalette(colours);
