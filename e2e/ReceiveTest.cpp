@@ -24,7 +24,11 @@ TEST_F(ReceiveEndToEnd, BankFromTheSimulatorFillsAllHundredSlotsAndTheViewStays)
     for (int n = 0; n < 100; ++n) EXPECT_EQ(EditorImage(n), sim->Memory(n)) << "patch " << n;
     EXPECT_EQ(PatchNumText(), "5");
     EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Sim 05 Cfg 5");
-    EXPECT_EQ(StatusText(), "Received Bank from the unit: stored in every slot");
+    EXPECT_TRUE(LogHas("Received Bank replaced slots 0-99"));
+    // What the status bar says last: the values the simulator's patterns
+    // leave at 0, outside their ranges.
+    EXPECT_TRUE(StatusText().startsWith("Received Bank: 100 patches hold values outside the unit's ranges; patch 0: "))
+        << StatusText().toStdString();
 }
 
 TEST_F(ReceiveEndToEnd, SingleProgramLandsInItsSlotAndIsSaid) {
@@ -32,7 +36,9 @@ TEST_F(ReceiveEndToEnd, SingleProgramLandsInItsSlotAndIsSaid) {
     ASSERT_TRUE(RunUntil([] { return EditorName(42) == "Sim 42 Cfg 2"; }));
     EXPECT_EQ(EditorImage(42), sim->Memory(42));
     EXPECT_EQ(PatchNumText(), "0");
-    EXPECT_EQ(StatusText(), "Received Program 42 from the unit: stored in slot 42");
+    EXPECT_TRUE(LogHas("Received Program 42 replaced slot 42"));
+    EXPECT_TRUE(StatusText().startsWith("Received Program 42: 1 patch holds values outside the unit's ranges"))
+        << StatusText().toStdString();
     EXPECT_EQ(EditorName(41), "Patch-41");
     EXPECT_EQ(EditorName(43), "Patch-43");
 }
@@ -45,7 +51,7 @@ TEST_F(ReceiveEndToEnd, ThreeQueuedMessagesTakeThreeTicksOldestFirst) {
 
     std::vector<QString> saidAfterTick;
     QObject::connect(MainForm->TimerProcess, &QTimer::timeout, MainForm,
-                     [&] { saidAfterTick.push_back(StatusText().section(' ', 2, 2)); });
+                     [&] { saidAfterTick.push_back(StatusText().section(' ', 2, 2).section(':', 0, 0)); });
     ASSERT_TRUE(RunUntil([&] { return saidAfterTick.size() >= 4; }));
     EXPECT_EQ(saidAfterTick, (std::vector<QString>{"3", "1", "2", "2"}));
     for (int n : {1, 2, 3}) EXPECT_EQ(EditorImage(n), sim->Memory(n)) << n;
@@ -88,7 +94,7 @@ TEST_F(ReceiveEndToEnd, ClosingStopsQueueingButWhatIsQueuedIsStillProcessed) {
     QObject::connect(MainForm->TimerProcess, &QTimer::timeout, MainForm, [&] { ++ticks; });
     ASSERT_TRUE(RunUntil([&] { return ticks >= 3; }));
     EXPECT_EQ(EditorName(7), "Patch-07");
-    EXPECT_EQ(StatusText(), "Received Program 6 from the unit: stored in slot 6");
+    EXPECT_TRUE(StatusText().startsWith("Received Program 6")) << StatusText().toStdString();
 }
 
 TEST_F(ReceiveEndToEnd, SimulatorKilledWhileOpenLeavesTheEditorWorking) {

@@ -1,9 +1,11 @@
 #include "app/librarian/BankListModel.h"
 
+#include <QColor>
 #include <QFont>
 #include <set>
 
 #include "editor/PatchName.h"
+#include "patch/Parameters.h"
 #include "patch/ConfigSections.h"
 
 namespace tw::app {
@@ -23,14 +25,25 @@ const ColumnDescriptor kColumns[BankListModel::Columns] = {
 
 const QString kEditedHint = QStringLiteral("Edited: differs from the patch as last saved, loaded or received");
 const QString kReceivedHint = QStringLiteral("Received from the unit unasked: not yet looked at");
+const QString kOutOfRangeHint = QStringLiteral("Holds values outside the unit's ranges");
 
 }  // namespace
 
 BankListModel::BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent)
     : QAbstractTableModel(parent), bank_(bank), baselines_(baselines) {}
 
+void BankListModel::MarkOutOfRange(const std::vector<int>& given) {
+    std::vector<int> marked;
+    for (const int slot : given)
+        if (!outOfRange_[slot] && !OutOfRangeValues(bank_[slot]).empty()) marked.push_back(slot);
+    for (const int slot : marked) outOfRange_[slot] = true;
+    Refresh(marked);
+}
+
 // One signal per run of neighbouring slots.
 void BankListModel::Refresh(const std::vector<int>& chosen) {
+    for (const int slot : chosen)
+        if (outOfRange_[slot]) outOfRange_[slot] = !OutOfRangeValues(bank_[slot]).empty();
     for (std::size_t i = 0; i < chosen.size();) {
         std::size_t j = i + 1;
         while (j < chosen.size() && chosen[j] == chosen[j - 1] + 1) ++j;
@@ -67,15 +80,19 @@ QVariant BankListModel::data(const QModelIndex& index, int role) const {
             font.setItalic(received);
             return font;
         }
+        // Values outside the unit's ranges in red.
+        case Qt::ForegroundRole: return outOfRange_[slot] ? QVariant(QColor(Qt::red)) : QVariant();
         case Qt::ToolTipRole: {
             QStringList hints;
             if (edited) hints << kEditedHint;
             if (received) hints << kReceivedHint;
+            if (outOfRange_[slot]) hints << kOutOfRangeHint;
             return hints.isEmpty() ? QVariant() : hints.join(QLatin1Char('\n'));
         }
         case SlotRole: return slot;
         case EditedRole: return edited;
         case ReceivedRole: return received;
+        case OutOfRangeRole: return bool(outOfRange_[slot]);
         default: return {};
     }
 }

@@ -2,7 +2,8 @@
 // The bank as a list for the views: one row per slot (its number, name and
 // configuration), each edited patch marked; its rows dragged out as patches
 // and patches dropped onto a row; a patch received from the unit unasked is
-// marked until it is shown. It reads the bank and never writes it: a drop
+// marked until it is shown; one that a load or a dump brought with values
+// outside the unit's ranges, while it holds them. It reads the bank and never writes it: a drop
 // goes to OnDrop, which stores it through the bank's one path.
 #include <QAbstractTableModel>
 #include <functional>
@@ -19,11 +20,16 @@ public:
     static constexpr int SlotRole = Qt::UserRole;        // the row's slot
     static constexpr int EditedRole = Qt::UserRole + 1;  // whether the patch differs from its baseline
     static constexpr int ReceivedRole = Qt::UserRole + 2;  // whether the unit sent it unasked, not yet shown
+    static constexpr int OutOfRangeRole = Qt::UserRole + 3;  // whether it holds values outside the unit's ranges
 
     BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent);
 
-    // The rows of these slots (in slot order) show their records again.
+    // The rows of these slots (in slot order) show their records again; a
+    // marked one loses its mark once its values lie in their ranges.
     void Refresh(const std::vector<int>& chosen);
+    // Marks those of the slots whose records hold values outside the unit's
+    // ranges.
+    void MarkOutOfRange(const std::vector<int>& given);
     // Marks slot as received unasked, or clears the mark.
     void MarkReceived(int slot, bool received);
 
@@ -47,6 +53,7 @@ private:
     const BankDocument& bank_;
     const PatchBaselines& baselines_;
     std::vector<bool> received_ = std::vector<bool>(kBankSize);
+    std::vector<bool> outOfRange_ = std::vector<bool>(kBankSize);
 };
 
 }  // namespace tw::app

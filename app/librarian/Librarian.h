@@ -38,6 +38,9 @@ public:
 
     // The unit sent slot's patch unasked: marked in the list until shown.
     void Received(int slot) { model_->MarkReceived(slot, true); }
+    // A load or a dump gave these slots records: those that hold values
+    // outside the unit's ranges are marked while they do.
+    void Given(const std::vector<int>& given) { model_->MarkOutOfRange(given); }
     // While read-only, the commands and drops that change the bank are off.
     void SetReadOnly(bool readOnly);
 

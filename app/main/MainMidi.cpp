@@ -39,23 +39,22 @@ void TMainForm::TimerProcessTimer(QObject*) {
 void TMainForm::StoreDump(const tw::PatchBankData& bank, tw::StoredDump stored, tw::ChangeSource source,
                           const std::string& what, View view) {
     using Kind = tw::StoredDump::Kind;
+    // Said before it is stored, so that what the storing says of the
+    // values (RangeReport) comes after it.
     if (stored.kind == Kind::Program) {
+        if (view == View::Stay) {
+            Librarian->Received(stored.program);
+            Transfers->Say(QStringLiteral("%1 from the unit: stored in slot %2")
+                               .arg(QString::fromStdString(what))
+                               .arg(stored.program));
+        }
         Bank.SetPatch(stored.program, bank[stored.program], source, what, tw::BankDocument::Tell::Always);
-        if (view == View::Follow) {
-            if (Editor->CurrentPatch() != stored.program) Editor->ShowPatch(stored.program);
-            return;
-        }
-        Librarian->Received(stored.program);
-        Transfers->Say(QStringLiteral("%1 from the unit: stored in slot %2")
-                           .arg(QString::fromStdString(what))
-                           .arg(stored.program));
+        if (view == View::Follow && Editor->CurrentPatch() != stored.program) Editor->ShowPatch(stored.program);
     } else if (stored.kind == Kind::Bank) {
+        if (view == View::Stay)
+            Transfers->Say(QStringLiteral("%1 from the unit: stored in every slot").arg(QString::fromStdString(what)));
         Bank.SetBank(bank, source, what);
-        if (view == View::Follow) {
-            if (Editor->CurrentPatch() != 0) Editor->ShowPatch(0);
-            return;
-        }
-        Transfers->Say(QStringLiteral("%1 from the unit: stored in every slot").arg(QString::fromStdString(what)));
+        if (view == View::Follow && Editor->CurrentPatch() != 0) Editor->ShowPatch(0);
     }
 }
 

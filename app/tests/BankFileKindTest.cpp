@@ -5,12 +5,16 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <unistd.h>
 
+#include "app/librarian/Librarian.h"
+#include "app/windows/Debug.h"
 #include "app/windows/Error.h"
 #include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
@@ -18,6 +22,7 @@
 #include "editor/tests/UserActions.h"
 #include "files/tests/BankImages.h"
 #include "files/tests/FileConditions.h"
+#include "patch/tests/RecordsInRange.h"
 #include "testing/ModalDriver.h"
 #include "testing/TempDir.h"
 
@@ -139,6 +144,31 @@ INSTANTIATE_TEST_SUITE_P(
                       NotABankCase{"ThreeHundredMegabytesOfZeros", {}, 300L * 1024 * 1024,
                                    "not a bank file: 314,572,800 bytes, a bank file has 20,800"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Values outside the unit's ranges are taken as they are, said once in the
+// status bar and the log, and their patches marked in the bank list.
+TEST_F(BankFileKindTest, ValuesOutsideTheRangesAreTakenSaidAndMarked) {
+    tw::PatchBankData bank;
+    for (tw::PatchRecord& r : bank.records) r = tw::AtTheLowEnds();
+    std::vector<int> outside;
+    for (int n = 4; n < 100 && outside.size() < 37; n += 2) outside.push_back(n);
+    for (const int n : outside) bank[n].PreDist = 125;
+    bank[6].MixMaster = 105;
+    const fs::path file = folder / "odd.tnw";
+    WriteBytes(file, BankBytes(bank));
+    Run([] { Click(MainForm->QuadBankLoad); }, file);
+    ASSERT_EQ(errorShown, "");
+    const QString said = "Bank Load: 37 patches hold values outside the unit's ranges; patch 4: Dist 125, range 0–8";
+    EXPECT_EQ(MainForm->statusBar()->findChild<QLabel*>("StatusTransfer")->text(), said);
+    EXPECT_EQ(FormDebug->MemoLog->Lines().count(said), 1);
+    EXPECT_EQ(Records()[4].PreDist, 125);
+    EXPECT_EQ(Records()[6].MixMaster, 105);
+    const QAbstractItemModel* list = MainForm->Librarian->List->ListBank->model();
+    for (int n = 0; n < 100; ++n) {
+        const bool marked = list->index(n, 0).data(tw::BankListModel::OutOfRangeRole).toBool();
+        EXPECT_EQ(marked, std::ranges::count(outside, n) == 1) << "patch " << n;
+    }
+}
 
 struct ImportCase {
     const char* name;

@@ -15,6 +15,7 @@
 #include "app/tests/MidiWindowsFixture.h"
 #include "app/windows/Debug.h"
 #include "editor/tests/UserActions.h"
+#include "patch/tests/RecordsInRange.h"
 #include "sysex/Messages.h"
 
 using namespace tw::app;
@@ -32,6 +33,7 @@ protected:
         MidiWindowsFixture::SetUp();
         StartupOpeningTheDevice();
         VerifyWrites(false);
+        for (tw::PatchRecord& r : Records().records) r = tw::AtTheLowEnds();  // what the unit holds is in range
         MainForm->show();
         QApplication::setActiveWindow(MainForm);
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
@@ -263,6 +265,25 @@ TEST_F(UnitFaultsTest, AnOutcomeLastsUntilTheNextTransferOrDeviceChange) {
 }  // namespace
 
 namespace {
+
+// A program with a value outside the unit's ranges is taken as it is, said
+// and marked.
+TEST_F(UnitFaultsTest, AReceivedValueOutsideItsRangeIsSaidAndMarked) {
+    Show(2);
+    service.Deliver(Dump(9, 105));
+    ASSERT_TRUE(RunUntil([] { return Records()[9].MixMaster == 105; }));
+    const QString said =
+        "Received Program 9: 1 patch holds values outside the unit's ranges; patch 9: Master 105, range 0–99";
+    EXPECT_EQ(Status(), said);
+    EXPECT_TRUE(FormDebug->MemoLog->Lines().contains(said));
+    const QAbstractItemModel* list = MainForm->Librarian->List->ListBank->model();
+    EXPECT_TRUE(list->index(9, 0).data(tw::BankListModel::OutOfRangeRole).toBool());
+    EXPECT_TRUE(Received(9));
+    // Set back into its range, it is marked no more.
+    Show(9);
+    MoveBar(Bar("MixMaster"), 50);
+    EXPECT_FALSE(list->index(9, 0).data(tw::BankListModel::OutOfRangeRole).toBool());
+}
 
 // Undone back to the saved state, no patch is marked edited: the marks
 // follow the saved state, as the caption does.

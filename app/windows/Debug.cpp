@@ -19,8 +19,20 @@ TFormDebug* FormDebug = nullptr;
 
 namespace {
 
+bool BeyondLatin1(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.unicode() > 0xFF; });
+}
+
+// Bytes from the unit and from files (patch names) are Latin-1, one
+// character each; what the program writes beyond Latin-1 (an en dash) comes
+// as UTF-8, and reads as it was written.
 QString Shown(const std::string& line) {
-    return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
+    if (std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) && bytes.isValidUtf8()) {
+        const QString text = QString::fromUtf8(bytes);
+        if (BeyondLatin1(text)) return text;
+    }
+    return QString::fromLatin1(bytes);
 }
 
 // Whether the log window was open when the program last ended.
@@ -202,11 +214,12 @@ void TFormDebug::ButtonLogClearClick(QObject*) {
     ShowDropped();
 }
 
-// The lines shown, each ended by a line break, as the bytes they were logged as.
+// The lines shown, each ended by a line break, as the bytes they were logged
+// as (a line read as UTF-8 in UTF-8).
 void TFormDebug::FileSaveLogClick(QObject*) {
     if (!LogSaveDialog->Execute()) return;
     QByteArray text;
-    for (const QString& line : MemoLog->Lines()) text += line.toLatin1() + '\n';
+    for (const QString& line : MemoLog->Lines()) text += (BeyondLatin1(line) ? line.toUtf8() : line.toLatin1()) + '\n';
     QSaveFile file(LogSaveDialog->FileName());
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return;
     ReportError(file.error(), "saving log file: " + file.errorString().toLatin1().toStdString());

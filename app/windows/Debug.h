@@ -43,7 +43,8 @@ public:
     tw::forms::SaveDialog* LogSaveDialog;
 
     // Appends the text as a new last line, unchanged (bytes as Latin-1, one
-    // character each, as the patch names travel). Any thread may call it:
+    // character each, as the patch names travel; the program's own UTF-8
+    // beyond Latin-1, such as an en dash, as UTF-8). Any thread may call it:
     // lines logged off the window thread are appended on the window thread,
     // in the order logged, and the caller never waits for the window.
     void LogLine(std::string_view text) override;

@@ -10,6 +10,7 @@
 
 #include "patch/Parameters.h"
 #include "patch/tests/FindParameter.h"
+#include "patch/tests/RecordsInRange.h"
 
 using namespace tw;
 
@@ -84,18 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"BassBoost", 0, 1}));       // a switch
 
 // A record whose every value stands at the low end of its range.
-PatchRecord AtTheLowEnds() {
-    PatchRecord r{};
-    for (const Parameter& p : Parameters())
-        for (int i = 0; i < (p.field.element == Element::None ? 1 : kSlots); ++i)
-            VisitField(r, p.field, i, [&](auto& f) {
-                using T = std::remove_cvref_t<decltype(f)>;
-                using Stored = std::conditional_t<std::is_same_v<T, U16LE>, std::uint16_t, T>;
-                f = static_cast<Stored>(RangeOf(p).min);
-            });
-    return r;
-}
-
 TEST(Parameters, ARecordInsideItsRangesHasNothingOutside) {
     EXPECT_TRUE(OutOfRangeValues(AtTheLowEnds()).empty());
     EXPECT_TRUE(OutOfRangeValues(PatchRecord{}).size() > 0);  // the EQ's frequencies and Qs start above 0
