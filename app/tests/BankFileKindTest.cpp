@@ -165,7 +165,7 @@ TEST_F(BankFileKindTest, ValuesOutsideTheRangesAreTakenSaidAndMarked) {
     EXPECT_EQ(Records()[6].MixMaster, 105);
     const QAbstractItemModel* list = MainForm->Librarian->List->ListBank->model();
     for (int n = 0; n < 100; ++n) {
-        const bool marked = list->index(n, 0).data(tw::BankListModel::OutOfRangeRole).toBool();
+        const bool marked = list->index(n, 0).data(tw::app::BankListModel::OutOfRangeRole).toBool();
         EXPECT_EQ(marked, std::ranges::count(outside, n) == 1) << "patch " << n;
     }
 }

@@ -277,12 +277,12 @@ TEST_F(UnitFaultsTest, AReceivedValueOutsideItsRangeIsSaidAndMarked) {
     EXPECT_EQ(Status(), said);
     EXPECT_TRUE(FormDebug->MemoLog->Lines().contains(said));
     const QAbstractItemModel* list = MainForm->Librarian->List->ListBank->model();
-    EXPECT_TRUE(list->index(9, 0).data(tw::BankListModel::OutOfRangeRole).toBool());
+    EXPECT_TRUE(list->index(9, 0).data(tw::app::BankListModel::OutOfRangeRole).toBool());
     EXPECT_TRUE(Received(9));
     // Set back into its range, it is marked no more.
     Show(9);
     MoveBar(Bar("MixMaster"), 50);
-    EXPECT_FALSE(list->index(9, 0).data(tw::BankListModel::OutOfRangeRole).toBool());
+    EXPECT_FALSE(list->index(9, 0).data(tw::app::BankListModel::OutOfRangeRole).toBool());
 }
 
 // Undone back to the saved state, no patch is marked edited: the marks
