@@ -4,13 +4,13 @@
 # names a Qt library: the core must build and run without a display. Inside
 # the core, includes run one way: the codec (common, patch, sysex, files)
 # reaches no MIDI code, patch reaches none of sysex and files, and common
-# none of the others. Outside it, the editor reaches neither app nor midi,
+# none of the others, the exploration tools only the patch. Outside it, the editor reaches neither app nor midi,
 # the form layer nothing of the project, and the tools nothing of editor,
 # forms or app.
 set -uo pipefail
 # The tree to check: the project, unless told (the check's own test plants faults).
 cd "${1:-$(dirname "$0")/..}"
-core=(common patch sysex midi files collection)
+core=(common patch sysex midi files collection explore)
 present=()
 for d in "${core[@]}"; do [[ -d $d ]] && present+=("$d"); done
 found=$(grep -rnE '#include *[<"]((editor|app|forms)/|Q[A-Za-z]*[>"]|Qt)' "${present[@]}" \
@@ -25,7 +25,8 @@ fi
 
 # folder: the core folders its sources must not include
 rules=("common:patch|sysex|midi|files|collection" "patch:sysex|midi|files|collection" "sysex:midi|files|collection"
-       "files:midi|collection" "collection:midi")
+       "files:midi|collection" "collection:midi"
+       "explore:sysex|midi|files|collection")
 status=0
 for rule in "${rules[@]}"; do
     folder=${rule%%:*} banned=${rule#*:}

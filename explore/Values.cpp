@@ -1,0 +1,78 @@
+#include "explore/Values.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "patch/ConfigSections.h"
+
+namespace tw::explore {
+namespace {
+
+int Elements(const RecordField& field) { return field.element == Element::None ? 1 : kSlots; }
+
+// The fields a bar of its own rules may show: the one its mode chooses now,
+// or all of them.
+std::vector<RecordField> FieldsOf(const Parameter& p, const PatchRecord& record, Reach reach) {
+    if (p.field.Bound()) return {p.field};
+    std::vector<RecordField> fields;
+    if (reach == Reach::All) {
+        for (const Bytes8 chosen : p.chosen) fields.push_back(Field(chosen));
+    } else if (p.chosen.data() == params::kPrePostLevels) {
+        fields.push_back(Field(p.chosen[record.PrePostEq == 1 ? 1 : 0]));
+    } else if (p.chosen.data() == params::kMiscLevels) {
+        if (const Bytes8 level = SectionsOf(record.QuadConfig).miscLevel) fields.push_back(Field(level));
+    }
+    return fields;
+}
+
+// The highest item the record offers: the delay modes without multitap where
+// the configuration's delay has none.
+int HighestItem(const Parameter& p, const PatchRecord& record) {
+    if (ByteField(p.field) == &PatchRecord::DelayMode && !SectionsOf(record.QuadConfig).multitap)
+        return kMultitapMode - 1;
+    return p.max;
+}
+
+}  // namespace
+
+void StoreField(PatchRecord& record, const RecordField& field, int i, int value) {
+    VisitField(record, field, i, [&](auto& f) {
+        using T = std::remove_cvref_t<decltype(f)>;
+        if constexpr (std::is_same_v<T, U16LE>)
+            f = static_cast<std::uint16_t>(value);
+        else
+            f = static_cast<T>(value);
+    });
+}
+
+void MoveValues(PatchRecord& record, const Locks& locks, Reach reach, const Move& move) {
+    std::vector<std::pair<RecordField, int>> moved;
+    for (const Parameter& p : Parameters()) {
+        if (locks.Locked(LockOf(p.section))) continue;
+        if (reach == Reach::Shown && !Shows(record, p.section)) continue;
+        const bool item = p.type != ParamType::Bar;
+        for (const RecordField& field : FieldsOf(p, record, reach)) {
+            const ValueRange range = item ? ValueRange{p.min, HighestItem(p, record)} : RangeOf(p);
+            for (int i = 0; i < Elements(field); ++i) {
+                if (std::ranges::find(moved, std::pair{field, i}) != moved.end()) continue;
+                moved.emplace_back(field, i);
+                const Value value{&p, field, i, range.min, range.max, item};
+                StoreField(record, field, i, value.Clamped(move(value, LoadField(record, field, i))));
+            }
+        }
+    }
+}
+
+std::vector<Value> ValuesOf(const PatchRecord& record, const Locks& locks, Reach reach) {
+    std::vector<Value> values;
+    PatchRecord copy = record;
+    MoveValues(copy, locks, reach, [&](const Value& value, int current) {
+        values.push_back(value);
+        return current;
+    });
+    return values;
+}
+
+}  // namespace tw::explore
