@@ -35,6 +35,14 @@ int HighestItem(const Parameter& p, const PatchRecord& record) {
     return p.max;
 }
 
+// A configuration whose delay has no multitap would show a locked multitap
+// delay as another mode: the configuration stays.
+int Kept(const Value& value, int current, int moved, const PatchRecord& record, const Locks& locks) {
+    if (ByteField(value.field) != &PatchRecord::QuadConfig || !locks.Locked(Lock::Delay)) return moved;
+    const ConfigSections& sections = SectionsOf(moved);
+    return record.DelayMode == kMultitapMode && sections.delay && !sections.multitap ? current : moved;
+}
+
 }  // namespace
 
 void StoreField(PatchRecord& record, const RecordField& field, int i, int value) {
@@ -48,7 +56,7 @@ void StoreField(PatchRecord& record, const RecordField& field, int i, int value)
 }
 
 void MoveValues(PatchRecord& record, const Locks& locks, Reach reach, const Move& move) {
-    std::vector<std::pair<RecordField, int>> moved;
+    std::vector<std::pair<RecordField, int>> done;
     for (const Parameter& p : Parameters()) {
         if (locks.Locked(LockOf(p.section))) continue;
         if (reach == Reach::Shown && !Shows(record, p.section)) continue;
@@ -56,10 +64,12 @@ void MoveValues(PatchRecord& record, const Locks& locks, Reach reach, const Move
         for (const RecordField& field : FieldsOf(p, record, reach)) {
             const ValueRange range = item ? ValueRange{p.min, HighestItem(p, record)} : RangeOf(p);
             for (int i = 0; i < Elements(field); ++i) {
-                if (std::ranges::find(moved, std::pair{field, i}) != moved.end()) continue;
-                moved.emplace_back(field, i);
+                if (std::ranges::find(done, std::pair{field, i}) != done.end()) continue;
+                done.emplace_back(field, i);
                 const Value value{&p, field, i, range.min, range.max, item};
-                StoreField(record, field, i, value.Clamped(move(value, LoadField(record, field, i))));
+                const int current = LoadField(record, field, i);
+                const int moved = value.Clamped(move(value, current));
+                StoreField(record, field, i, Kept(value, current, moved, record, locks));
             }
         }
     }

@@ -15,7 +15,7 @@
 namespace tw {
 
 // Where a change comes from: a listener may skip its own changes.
-enum class ChangeSource { Editor, Display, File, Unit, History, Librarian };
+enum class ChangeSource { Editor, Display, File, Unit, History, Librarian, Explore };
 
 struct SlotChange {
     int slot;

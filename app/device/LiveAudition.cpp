@@ -62,6 +62,23 @@ void LiveAudition::Shown(int n) {
     if (On() && n != sentSlot_) MarkDirty();
 }
 
+void LiveAudition::Play(const tw::PatchRecord& record) {
+    playing_ = record;
+    MarkDirty();
+}
+
+void LiveAudition::EndPlay() {
+    if (!playing_) return;
+    playing_.reset();
+    sentSlot_ = -1;
+    if (On()) {
+        MarkDirty();
+    } else {
+        dirty_ = false;
+        timer_.stop();
+    }
+}
+
 void LiveAudition::MarkDirty() {
     dirty_ = true;
     if (!timer_.isActive()) timer_.start(0);
@@ -69,7 +86,7 @@ void LiveAudition::MarkDirty() {
 
 void LiveAudition::SendWhenDue() {
     if (!dirty_) return;
-    if (shown_ < 0 || !device_.IsOpen()) {  // nothing to send, or no device open
+    if ((!playing_ && shown_ < 0) || !device_.IsOpen()) {  // nothing to send, or no device open
         dirty_ = false;
         return;
     }
@@ -83,8 +100,8 @@ void LiveAudition::SendWhenDue() {
         return;
     }
     dirty_ = false;
-    sentSlot_ = shown_;
-    const int result = tw::SendPatch(bank_[shown_], tw::PROG_EDIT_BUFFER);
+    sentSlot_ = playing_ ? -1 : shown_;
+    const int result = tw::SendPatch(playing_ ? *playing_ : bank_[shown_], tw::PROG_EDIT_BUFFER);
     // The send returns once the device is done with the dump; a device that
     // returns sooner still has it on the wire for its wire time.
     due_ = std::max(SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));

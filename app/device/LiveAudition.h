@@ -8,6 +8,7 @@
 // the wire carries, and always the last one. While a transfer runs, the
 // send waits for its end.
 #include <QTimer>
+#include <optional>
 
 #include "app/device/DeviceSession.h"
 #include "app/device/Transfer.h"
@@ -29,8 +30,14 @@ public:
 
     tw::forms::MenuItem* DeviceLiveAudition;
 
-private:
     bool On() const { return DeviceLiveAudition->isChecked(); }
+    // Sends record to the edit buffer in place of the current patch, by the
+    // same pacing, while a device is open (with Live Audition on or off): a
+    // candidate held outside the bank. EndPlay goes back to the patch.
+    void Play(const PatchRecord& record);
+    void EndPlay();
+
+private:
     void Turned(bool on);
     void Changed(const tw::BankChange& change);
     void Shown(int n);
@@ -45,6 +52,7 @@ private:
     bool dirty_ = false;
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last
+    std::optional<PatchRecord> playing_;  // sent instead of the patch
     SteadyClock::time_point due_{};  // when the wire is free again
     QTimer timer_;
 };

@@ -10,6 +10,7 @@
 #include "app/windows/Debug.h"
 #include "app/bank/RangeReport.h"
 #include "app/device/DevicePlay.h"
+#include "app/explore/Exploration.h"
 #include "app/device/DeviceTransfers.h"
 #include "app/main/PanelZoom.h"
 #include "app/settings/Folders.h"
@@ -110,6 +111,7 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     ConnectMidiCommands();
     Transfers = std::make_unique<DeviceTransfers>(TheDevice, Bank, *this, *Device);
     Play = std::make_unique<DevicePlay>(TheDevice, *Transfers, Bank, *Editor, *Device, *this);
+    Explore = std::make_unique<Exploration>(TheBank, *Editor, *Play->Live, *this, *MenuEdit);
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     // What a load or the unit brought outside the unit's ranges is taken as
     // it is, said once and marked in the bank list.

@@ -26,6 +26,7 @@ namespace tw::app {
 class DeviceTransfers;
 class DevicePlay;
 class PanelZoom;
+class Exploration;
 
 class TMainForm : public tw::forms::Form {
 public:
@@ -86,6 +87,8 @@ public:
     std::unique_ptr<DevicePlay> Play;
     // View > Zoom In, Zoom Out, Actual Size of the panel.
     std::unique_ptr<PanelZoom> Zoom;
+    // Locks, Randomise, Nudge, Morph and Climb, on the Edit menu.
+    std::unique_ptr<Exploration> Explore;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;

@@ -40,6 +40,11 @@ inline const Setting<bool> VerifyWrites{QStringLiteral("Device/VerifyWrites"), t
 // The pause after each dump of a write, beyond its wire time: the unit
 // stores a program before it takes the next.
 inline const Setting<int> WriteGapMs{QStringLiteral("Device/WriteGapMs"), 100};
+// The parts the exploration tools keep as they are, by their names in
+// explore/Locks.h: the configuration until the user frees it.
+inline const Setting<QStringList> ExploreLocks{QStringLiteral("Explore/Locks"), {QStringLiteral("Configuration")}};
+// The share of each range Randomise draws from, in percent.
+inline const Setting<int> RandomAmount{QStringLiteral("Explore/RandomAmount"), 50};
 // Where the main window was when the program last ended.
 inline const Setting<QByteArray> MainWindowPlace{QStringLiteral("MainWindow/Place"), {}};
 // The zoom of the main window's panel, in percent.

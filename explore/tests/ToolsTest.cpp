@@ -71,15 +71,15 @@ TEST_P(EveryTool, GivesValidPatchesAndKeepsTheNameAndTheLockedParts) {
             PatchRecord back = ThroughImage(result);
             // The sampling layout carries no reverb type: its byte is another's.
             if (result.QuadConfig == Config::Sampling) back.ReverbType = result.ReverbType;
-            ASSERT_TRUE(Same(back, result)) << where;
+            ASSERT_EQ(KeptBytesChanged(result, back, std::vector<bool>(kPatchRecordSize, false)), "") << where;
             ASSERT_TRUE(Same(tool.run(patch, other, locks, setting, seed), result)) << where << ": not repeatable";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EveryTool, ::testing::ValuesIn(kTools),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Tool>& param) {
+                             std::string name = param.param.name;
                              std::erase(name, ' ');
                              return name;
                          });

@@ -61,6 +61,11 @@ PatchRecord ValidRecord(int config, std::mt19937_64& rng) {
     record.Name[kNameChars] = 0;  // the terminator the unit's image gives back
     record.QuadConfig = static_cast<std::uint8_t>(config);
     if (!SectionsOf(config).multitap && record.DelayMode == kMultitapMode) record.DelayMode = 0;
+    // The bits of the fields no parameter describes that the image carries
+    // (the modulation type's two, the resonators' seven), as the unit keeps them.
+    const std::uint8_t reverbType = record.ReverbType;
+    record = ThroughImage(record);
+    record.ReverbType = reverbType;  // the sampling layout carries none
     return record;
 }
 
@@ -78,7 +83,9 @@ std::string Faults(const PatchRecord& record) {
         }
     }
     if (record.QuadConfig >= kConfigCount) faults += "QuadConfig ";
-    if (record.DelayMode > (SectionsOf(record.QuadConfig).multitap ? 3 : 2)) faults += "DelayMode ";
+    // A configuration without a delay keeps whatever mode it held.
+    const ConfigSections& sections = SectionsOf(record.QuadConfig);
+    if (record.DelayMode > (sections.multitap || !sections.delay ? 3 : 2)) faults += "DelayMode ";
     return faults;
 }
 
