@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/explore/Exploration.h"
+#include "app/explore/Seeds.h"
 #include "common/Log.h"
 #include "explore/Tools.h"
 

@@ -15,6 +15,7 @@
 
 #include "app/explore/ClimbWindow.h"
 #include "app/explore/MorphWindow.h"
+#include "app/explore/Seeds.h"
 #include "app/settings/SettingKeys.h"
 #include "common/Log.h"
 #include "explore/Tools.h"
@@ -41,14 +42,6 @@ constexpr BoxLock kBoxLocks[] = {
 bool Same(const PatchRecord& a, const PatchRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
-
-QString SeedText(std::uint64_t seed) { return QString::number(seed); }
-
-std::optional<std::uint64_t> SeedOf(const QString& text) {
-    bool ok = false;
-    const std::uint64_t seed = text.trimmed().toULongLong(&ok);
-    return ok ? std::optional(seed) : std::nullopt;
-}
 
 Exploration::Exploration(BankSession& bank, editor::QuadEditor& editor, LiveAudition& live, QMainWindow& window,
                          forms::Menu& editMenu)
@@ -84,8 +77,9 @@ Exploration::Exploration(BankSession& bank, editor::QuadEditor& editor, LiveAudi
         editMenu.addAction(action);
         this->*c.action = action;
     }
-    Morph = std::make_unique<MorphWindow>(bank_.Document(), live_, &window);
-    Climb = std::make_unique<ClimbWindow>(bank_.Document(), live_, &window);
+    // Windows of their own: the main window's children are its controls.
+    Morph = std::make_unique<MorphWindow>(bank_.Document(), live_, nullptr);
+    Climb = std::make_unique<ClimbWindow>(bank_.Document(), live_, nullptr);
 }
 
 Exploration::~Exploration() = default;

@@ -80,8 +80,4 @@ private:
     std::optional<Drawn> last_;
 };
 
-// Seeds as the tools' windows show them: decimal, any 64-bit value.
-QString SeedText(std::uint64_t seed);
-std::optional<std::uint64_t> SeedOf(const QString& text);
-
 }  // namespace tw::app
