@@ -24,18 +24,22 @@ modules=(snd-seq-dummy snd-virmidi snd-hrtimer)
 
 # The kernel: the package linux-image-amd64 points to, unpacked once.
 if [[ ! -f $work/vmlinux ]]; then
-    apt_cache() { apt-cache depends linux-image-amd64 2>/dev/null | awk '$1 == "Depends:" {print $2; exit}'; }
-    package=$(apt_cache)
-    if [[ -z $package ]]; then
+    rm -rf "$work/kernel" "$work"/*.deb
+    fetch() {
+        package=$(apt-cache depends linux-image-amd64 2>/dev/null | awk '$1 == "Depends:" {print $2; exit}')
+        [[ -n $package ]] && (cd "$work" && apt-get download -qq "$package" 2>"$work/download.log")
+    }
+    # Package lists that are missing or older than the archive: read anew.
+    if ! fetch; then
         sudo=()
         ((EUID == 0)) || sudo=(sudo)
         "${sudo[@]}" apt-get update -qq
-        package=$(apt_cache)
+        fetch || { cat "$work/download.log" >&2; exit 1; }
     fi
-    rm -rf "$work/kernel" "$work"/*.deb
-    (cd "$work" && apt-get download -qq "$package" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
     dpkg-deb -x "$work/${package}"_*.deb "$work/kernel"
     rm "$work"/*.deb
+    # Only the sound modules are needed.
+    find "$work"/kernel/lib/modules/*/kernel -mindepth 1 -maxdepth 1 ! -name sound -exec rm -rf {} +
     # The vmlinuz is a boot stub around an XZ stream; the stream is the ELF
     # kernel, which qemu starts at its PVH entry, faster than the stub.
     vmlinuz=$(echo "$work"/kernel/boot/vmlinuz-*)
