@@ -8,7 +8,6 @@
 
 #include "app/windows/About.h"
 #include "app/windows/Debug.h"
-#include "app/bank/RangeReport.h"
 #include "app/device/DevicePlay.h"
 #include "app/explore/Exploration.h"
 #include "app/device/DeviceTransfers.h"
@@ -113,17 +112,6 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     Play = std::make_unique<DevicePlay>(TheDevice, *Transfers, Bank, *Editor, *Device, *this);
     Explore = std::make_unique<Exploration>(TheBank, *Editor, *Play->Live, *this, *MenuEdit);
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
-    // What a load or the unit brought outside the unit's ranges is taken as
-    // it is, said once and marked in the bank list.
-    Bank.Listen([this](const BankChange& change) {
-        if (change.source != ChangeSource::File && change.source != ChangeSource::Unit) return;
-        Librarian->Given(change.given);
-        const std::string report =
-            RangeReport(change.what, Bank, change.given, [this](std::string_view name) { return Editor->CaptionOf(name); });
-        if (report.empty()) return;
-        LogLine(report);
-        Transfers->Say(QString::fromStdString(report));
-    });
     Transfers->Listen([this] {
         EnableDeviceCommands();
         EnableBankChanges(!Transfers->Running().LocksBank());

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "app/bank/RangeReport.h"
 #include "app/device/DeviceTransfers.h"
 #include "app/main/Main.h"
 #include "app/windows/Report.h"
+#include "common/Log.h"
 #include "files/NativeBankFile.h"
 #include "files/PatchFile.h"
 #include "files/QuadGtBankFile.h"
@@ -39,6 +41,9 @@ void StoreLoaded(tw::BankDocument& document, const tw::Result& result, const tw:
                  const char* what) {
     if (result.Ok()) document.SetBank(bank, tw::ChangeSource::File, what);
 }
+
+// What File > New's change is called.
+constexpr char kNewBank[] = "New";
 
 // The names of the formats File > Export writes, and of MIDI files: a bank
 // file under such a name would pass for one of them.
@@ -85,6 +90,18 @@ void TMainForm::ConnectFileCommands() {
     };
     for (const Command& c : commands)
         *c.event = [this, handler = c.handler](QObject* sender) { (this->*handler)(sender); };
+    // What a load or the unit brought outside the unit's ranges is taken as
+    // it is, said once and marked in the bank list; a new bank brings nothing.
+    Bank.Listen([this](const BankChange& change) {
+        if ((change.source != ChangeSource::File && change.source != ChangeSource::Unit) || change.what == kNewBank)
+            return;
+        Librarian->Given(change.given);
+        const std::string report =
+            RangeReport(change.what, Bank, change.given, [this](std::string_view name) { return Editor->CaptionOf(name); });
+        if (report.empty()) return;
+        LogLine(report);
+        Transfers->Say(QString::fromStdString(report));
+    });
     Recent = std::make_unique<RecentBanks>(FileOpenRecent, [this](const QString& path) {
         if (MayPutBankAside()) LoadBank(path);
     });
@@ -141,7 +158,7 @@ void TMainForm::FileNewClick(QObject*) {
     if (!MayPutBankAside()) return;
     tw::PatchBankData bank;
     tw::InitPatchBank(bank);
-    Bank.SetBank(bank, tw::ChangeSource::File, "New");
+    Bank.SetBank(bank, tw::ChangeSource::File, kNewBank);
     TheBank.IsFile({}, BankFormat::None);
 }
 

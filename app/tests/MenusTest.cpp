@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <map>
 #include <vector>
@@ -91,17 +92,20 @@ TEST_F(MenusTest, UnitItemsAreEnabledAsTheirButtons) {
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
-// Every menu and submenu: no two items, and no two menus of the bar, answer
-// the same mnemonic.
-TEST_F(MenusTest, NoTwoItemsOfAMenuShareAMnemonic) {
+// Every menu and submenu: each item, and each menu of the bar, has a
+// mnemonic, so that every command is reached from the keyboard, and no two
+// of them answer the same one.
+TEST_F(MenusTest, EachItemOfAMenuHasAMnemonicOfItsOwn) {
     std::vector<std::pair<QString, QList<QAction*>>> menus{{"menu bar", MainForm->MainMenu1->actions()}};
     for (auto* menu : MainForm->MainMenu1->findChildren<QMenu*>()) menus.emplace_back(menu->title(), menu->actions());
     for (const auto& [title, actions] : menus) {
         std::map<QChar, QString> taken;
         for (QAction* action : actions) {
             const QString text = action->text();
+            if (action->isSeparator()) continue;
             const qsizetype at = text.indexOf(QLatin1Char('&'));
-            if (action->isSeparator() || at < 0 || at + 1 >= text.size()) continue;
+            EXPECT_TRUE(at >= 0 && at + 1 < text.size()) << title.toStdString() << ": " << text.toStdString();
+            if (at < 0 || at + 1 >= text.size()) continue;
             const QChar key = text[at + 1].toLower();
             EXPECT_FALSE(taken.contains(key)) << title.toStdString() << ": " << text.toStdString() << " and "
                                               << taken[key].toStdString();
@@ -165,6 +169,7 @@ TEST_F(MenusTest, FileNewGivesAnInitialisedBankThroughTheGuard) {
     EXPECT_EQ(std::memcmp(&Records(), &initial, sizeof initial), 0);
     EXPECT_EQ(MainForm->Caption(), "Tonewright");
     EXPECT_EQ(MainForm->Editor->EditQuadPatchName->Text(), "Patch-12");
+    EXPECT_EQ(MainForm->statusBar()->findChild<QLabel*>("StatusTransfer")->text(), "");  // nothing brought in
 }
 
 struct UndoCase {
