@@ -107,7 +107,7 @@ void ReadSysEx(const std::vector<std::uint8_t>& bytes, BankFileContents& content
             } else if (program > PROG_EDIT_BUFFER && data >= kBankSize * kPackedImageSize) {
                 FileBank bank;
                 for (int n = 0; n < kBankSize; ++n)
-                    bank.slots.emplace_back(n, FromPacked(m + kDumpHeaderSize + n * kPackedImageSize, n));
+                    bank.records.emplace_back(n, FromPacked(m + kDumpHeaderSize + n * kPackedImageSize, n));
                 contents.banks.push_back(std::move(bank));
             }
         }
@@ -115,7 +115,7 @@ void ReadSysEx(const std::vector<std::uint8_t>& bytes, BankFileContents& content
     }
     if (programs.empty()) return;
     FileBank bank;
-    for (const auto& [slot, record] : programs) bank.slots.emplace_back(slot, record);
+    for (const auto& [slot, record] : programs) bank.records.emplace_back(slot, record);
     contents.banks.push_back(std::move(bank));
 }
 
@@ -139,7 +139,7 @@ Result ReadBankFile(const std::filesystem::path& path, BankFileContents& content
             for (int n = 0; n < kBankSize; ++n) {
                 PatchRecord record;
                 std::memcpy(&record, bytes.data() + n * kPatchRecordSize, sizeof record);
-                bank.slots.emplace_back(n, record);
+                bank.records.emplace_back(n, record);
             }
             contents.banks.push_back(std::move(bank));
             break;
@@ -149,7 +149,7 @@ Result ReadBankFile(const std::filesystem::path& path, BankFileContents& content
                 return NotABank("not a QuadGT bank file: " + ByteCount(bytes.size()) + ", a QuadGT bank file has " +
                                 ByteCount(kQuadGtBankBytes));
             FileBank bank;
-            for (int n = 0; n < kBankSize; ++n) bank.slots.emplace_back(n, FromImage(bytes.data() + n * kPatchImageSize, n));
+            for (int n = 0; n < kBankSize; ++n) bank.records.emplace_back(n, FromImage(bytes.data() + n * kPatchImageSize, n));
             contents.banks.push_back(std::move(bank));
             break;
         }

@@ -19,7 +19,7 @@ namespace tw::collection {
 bool IsCollectionFile(const std::filesystem::path& path);
 
 struct FileBank {
-    std::vector<std::pair<int, PatchRecord>> slots;  // in slot order
+    std::vector<std::pair<int, PatchRecord>> records;  // in slot order
 };
 
 struct BankFileContents {

@@ -228,7 +228,7 @@ Result Collection::Insert(const NewBank& bank, std::int64_t& id) {
                  .Run();
     if (rc != SQLITE_OK) return SqliteFailure(db_, rc, "storing a bank in the collection");
     id = sqlite3_last_insert_rowid(db_);
-    for (const auto& [slot, record] : bank.slots) {
+    for (const auto& [slot, record] : bank.records) {
         const auto recordHash = static_cast<std::int64_t>(Hash64(&record, sizeof record));
         s.findPatch.Bind(1, recordHash).Bind(2, &record, sizeof record);
         std::int64_t patch = 0;

@@ -38,7 +38,7 @@ struct NewBank {
     int part = 0;      // which bank of its file
     std::uint64_t fileHash = 0;
     int version = 1;   // of its file: 1, then one more for each change
-    Slots slots;
+    Slots records;
 };
 
 struct BankInfo {
@@ -47,7 +47,7 @@ struct BankInfo {
     std::string name, path, folder, date;  // date: UTC, "2027-01-02 04:33:10"
     int part = 0;
     int version = 1;
-    int slots = 0;
+    int slotCount = 0;
 };
 
 struct PatchFilter {

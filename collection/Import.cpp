@@ -61,7 +61,7 @@ ImportReport Import(Collection& collection, const std::vector<fs::path>& paths,
             bank.part = static_cast<int>(part);
             bank.fileHash = contents.hash;
             bank.version = latest ? latest->version + 1 : 1;
-            bank.slots = std::move(contents.banks[part].slots);
+            bank.records = std::move(contents.banks[part].records);
             banks.push_back(std::move(bank));
         }
         report.failure = collection.AddBanks(banks);

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     tw::testing::g_workDir = pattern;
     // What the program remembers between runs stays inside the test's folder.
     setenv("XDG_CONFIG_HOME", (fs::path(pattern) / "config").c_str(), 1);
+    // And so does the collection.
+    setenv("XDG_DATA_HOME", (fs::path(pattern) / "data").c_str(), 1);
     const fs::path previous = fs::current_path();
     fs::current_path(pattern);
     const int result = RUN_ALL_TESTS();

@@ -89,20 +89,27 @@ std::optional<ClipPatches> DumpedPatches(const QByteArray& bytes) {
 }  // namespace
 
 QMimeData* PatchesMimeData(const BankDocument& bank, const std::vector<int>& chosen) {
+    std::vector<std::pair<int, PatchRecord>> records;
+    for (int slot : chosen) records.emplace_back(slot, bank[slot]);
+    QMimeData* data = RecordsMimeData(records);
+    data->setData(kBankMime, BankName(bank));
+    return data;
+}
+
+QMimeData* RecordsMimeData(const std::vector<std::pair<int, PatchRecord>>& records) {
     QByteArray own;
     QByteArray sysex;
     QStringList text;
-    for (int slot : chosen) {
+    for (const auto& [slot, record] : records) {
         own.append(static_cast<char>(slot));
-        own.append(reinterpret_cast<const char*>(&bank[slot]), kPatchRecordSize);
-        const Message dump = ProgramDumpMessage(static_cast<std::uint8_t>(slot), bank[slot]);
+        own.append(reinterpret_cast<const char*>(&record), kPatchRecordSize);
+        const Message dump = ProgramDumpMessage(static_cast<std::uint8_t>(slot), record);
         const QByteArray bytes(reinterpret_cast<const char*>(dump.data()), static_cast<qsizetype>(dump.size()));
         sysex.append(bytes);
         text << QString::fromLatin1(bytes.toHex(' ').toUpper());
     }
     auto* data = new QMimeData;
     data->setData(kPatchesMime, own);
-    data->setData(kBankMime, BankName(bank));
     data->setData(kSysExMime, sysex);
     data->setText(text.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return data;

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "patch/BankDocument.h"
@@ -27,6 +28,9 @@ struct ClipPatches {
 // The records of the bank's slots, in the order given; the caller owns the
 // data.
 QMimeData* PatchesMimeData(const BankDocument& bank, const std::vector<int>& chosen);
+// Records of no bank of this program (the collection's), each with its slot:
+// a drop copies them.
+QMimeData* RecordsMimeData(const std::vector<std::pair<int, PatchRecord>>& records);
 
 // The patches the data carries for bank: the editor's own records first, else the
 // dumps in its SysEx bytes, else the dumps in its text. Each dump's image is

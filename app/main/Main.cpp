@@ -6,8 +6,10 @@
 #include <QStatusBar>
 #include <filesystem>
 
+#include "app/collection/CollectionWindow.h"
 #include "app/windows/About.h"
 #include "app/windows/Debug.h"
+#include "app/windows/Report.h"
 #include "app/device/DevicePlay.h"
 #include "app/explore/Exploration.h"
 #include "app/device/DeviceTransfers.h"
@@ -19,6 +21,8 @@
 #include "common/StateFolder.h"
 #include "forms/Application.h"
 #include "midi/Midi.h"
+#include "midi/SysExOut.h"
+#include "sysex/SysEx.h"
 
 namespace tw::app {
 
@@ -111,6 +115,16 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     Transfers = std::make_unique<DeviceTransfers>(TheDevice, Bank, *this, *Device);
     Play = std::make_unique<DevicePlay>(TheDevice, *Transfers, Bank, *Editor, *Device, *this);
     Explore = std::make_unique<Exploration>(TheBank, *Editor, *Play->Live, *this, *MenuEdit);
+    // A patch chosen in the collection is heard, never stored, while Live Audition is on.
+    const auto audition = [this](const tw::PatchRecord& record) {
+        if (!Play->Live->DeviceLiveAudition->isChecked() || !TheDevice.IsOpen() || Transfers->Running().Running()) return;
+        if (const int result = tw::SendPatch(record, tw::PROG_EDIT_BUFFER))
+            ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
+    };
+    Collection = std::make_unique<CollectionWindow>(TheBank, *this, *MenuFile, FileOpenRecent->menuAction(),
+                                                        *MenuView,
+                                                        CollectionWindow::Hooks{[this] { return MayPutBankAside(); },
+                                                                                    audition});
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {
         EnableDeviceCommands();

@@ -27,6 +27,7 @@ class DeviceTransfers;
 class DevicePlay;
 class PanelZoom;
 class Exploration;
+class CollectionWindow;
 
 class TMainForm : public tw::forms::Form {
 public:
@@ -89,6 +90,8 @@ public:
     std::unique_ptr<PanelZoom> Zoom;
     // Locks, Randomise, Nudge, Morph and Climb, on the Edit menu.
     std::unique_ptr<Exploration> Explore;
+    // File > Import Folder..., View > Collection and the unit's snapshots.
+    std::unique_ptr<CollectionWindow> Collection;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;

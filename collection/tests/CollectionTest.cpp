@@ -25,18 +25,20 @@ NewBank Snapshot(const PatchBankData& bank) {
     NewBank b;
     b.kind = BankKind::Unit;
     b.name = "Unit";
-    for (int n = 0; n < kBankSize; ++n) b.slots.emplace_back(n, bank[n]);
+    for (int n = 0; n < kBankSize; ++n) b.records.emplace_back(n, bank[n]);
     return b;
 }
 
 TEST_F(CollectionDatabase, LivesInTheUsersDataFolder) {
     const char* home = std::getenv("HOME");
+    const std::string kept = std::getenv("XDG_DATA_HOME");
     setenv("XDG_DATA_HOME", "/data/me", 1);
     EXPECT_EQ(DefaultCollectionPath(), fs::path("/data/me/tonewright/collection.sqlite"));
     setenv("XDG_DATA_HOME", "relative", 1);
     EXPECT_EQ(DefaultCollectionPath(), fs::path(home) / ".local/share/tonewright/collection.sqlite");
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(DefaultCollectionPath(), fs::path(home) / ".local/share/tonewright/collection.sqlite");
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
 }
 
 TEST_F(CollectionDatabase, AFileThatIsNoDatabaseIsMovedAsideAndANewOneStarted) {

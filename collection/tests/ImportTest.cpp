@@ -81,7 +81,7 @@ TEST_F(FolderImport, EveryBankOfTheTreeAndWhyTheOthersAreNot) {
 
     std::map<std::string, int> slots;
     for (const BankInfo& b : c->Banks()) {
-        slots[b.name] = b.slots;
+        slots[b.name] = b.slotCount;
         EXPECT_EQ(b.kind, BankKind::File);
         EXPECT_EQ(b.folder, fs::path(b.path).parent_path().string());
     }
@@ -230,7 +230,7 @@ TEST_F(FolderImport, AKillDuringTheImportLosesNothingStored) {
     const std::vector<BankInfo> banks = c->Banks();
     EXPECT_GE(banks.size(), 20u);
     EXPECT_LT(banks.size(), 400u);
-    for (const BankInfo& b : banks) EXPECT_EQ(b.slots, 100) << b.name;
+    for (const BankInfo& b : banks) EXPECT_EQ(b.slotCount, 100) << b.name;
     const ImportReport rest = Import(*c, {"many"});
     EXPECT_EQ(rest.filesUnchanged, static_cast<int>(banks.size()));
     EXPECT_EQ(rest.filesAdded, 400 - static_cast<int>(banks.size()));

@@ -49,7 +49,7 @@ int DupesCommand(Collection& c, std::FILE* out) {
 int ListCommand(Collection& c, std::FILE* out) {
     for (const BankInfo& b : c.Banks())
         std::fprintf(out, "%lld\t%s\t%d\t%s\t%d\t%s\t%s\n", static_cast<long long>(b.id), KindName(b.kind), b.version,
-                     b.date.c_str(), b.slots, b.name.c_str(), b.path.c_str());
+                     b.date.c_str(), b.slotCount, b.name.c_str(), b.path.c_str());
     return 0;
 }
 

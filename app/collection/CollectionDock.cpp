@@ -1,0 +1,162 @@
+#include "app/collection/CollectionDock.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <map>
+
+#include "patch/Config.h"
+
+namespace tw::app {
+
+namespace {
+
+constexpr int kBankRole = Qt::UserRole;  // a tree item's bank, 0 for a group
+
+// Only the user's clicks and keys choose a patch, not a reload.
+class CollectionView : public QTableView {
+public:
+    explicit CollectionView(CollectionDock& dock) : dock_(dock) {}
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QTableView::currentChanged(current, previous);
+        if (userInput_ && current.isValid() && dock_.OnChoose) dock_.OnChoose(current.row());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        userInput_ = true;
+        QTableView::mousePressEvent(event);
+        userInput_ = false;
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        userInput_ = true;
+        QTableView::keyPressEvent(event);
+        userInput_ = false;
+    }
+
+private:
+    CollectionDock& dock_;
+    bool userInput_ = false;
+};
+
+QString BankText(const collection::BankInfo& b) {
+    QString text = b.kind == collection::BankKind::Unit ? QString::fromStdString(b.date)
+                                                        : QString::fromStdString(b.name);
+    if (b.version > 1) text += QStringLiteral(" (version %1)").arg(b.version);
+    return text;
+}
+
+}  // namespace
+
+CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
+    : QDockWidget(QStringLiteral("Collection"), parent),
+      EditCollectionFind(new QLineEdit),
+      CollectionConfiguration(new QComboBox),
+      CollectionFavourites(new QCheckBox(QStringLiteral("Favourites"))),
+      TreeCollectionBanks(new QTreeWidget),
+      ListCollection(new CollectionView(*this)),
+      CollectionFavourite(new QToolButton),
+      EditCollectionTag(new QLineEdit),
+      CollectionOpenBank(new QToolButton) {
+    setObjectName("DockCollection");
+    setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
+    EditCollectionFind->setObjectName("EditCollectionFind");
+    EditCollectionFind->setPlaceholderText(QStringLiteral("Find by name"));
+    EditCollectionFind->setClearButtonEnabled(true);
+    CollectionConfiguration->setObjectName("CollectionConfiguration");
+    CollectionConfiguration->addItem(QStringLiteral("Every configuration"), -1);
+    for (int c = 0; c < kConfigCount; ++c) CollectionConfiguration->addItem(QString::fromLatin1(kConfigNames[c]), c);
+    CollectionFavourites->setObjectName("CollectionFavourites");
+
+    TreeCollectionBanks->setObjectName("TreeCollectionBanks");
+    TreeCollectionBanks->setHeaderHidden(true);
+    ListCollection->setObjectName("ListCollection");
+    ListCollection->verticalHeader()->hide();
+    ListCollection->verticalHeader()->setDefaultSectionSize(ListCollection->fontMetrics().height() + 4);
+    ListCollection->setModel(model);
+    ListCollection->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListCollection->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListCollection->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListCollection->setDragDropMode(QAbstractItemView::DragOnly);
+    ListCollection->setShowGrid(false);
+    ListCollection->setWordWrap(false);
+    ListCollection->horizontalHeader()->setStretchLastSection(true);
+
+    CollectionFavourite->setObjectName("CollectionFavourite");
+    CollectionFavourite->setText(QStringLiteral("\u2605"));
+    CollectionFavourite->setToolTip(QStringLiteral("A favourite"));
+    CollectionFavourite->setCheckable(true);
+    EditCollectionTag->setObjectName("EditCollectionTag");
+    EditCollectionTag->setPlaceholderText(QStringLiteral("Add a tag"));
+    CollectionOpenBank->setObjectName("CollectionOpenBank");
+    CollectionOpenBank->setText(QStringLiteral("Open Bank"));
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(CollectionConfiguration, 1);
+    filters->addWidget(CollectionFavourites);
+    auto* patch = new QHBoxLayout;
+    patch->addWidget(CollectionFavourite);
+    patch->addWidget(EditCollectionTag, 1);
+    patch->addWidget(CollectionOpenBank);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(TreeCollectionBanks);
+    split->addWidget(ListCollection);
+    split->setStretchFactor(1, 3);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(EditCollectionFind);
+    layout->addLayout(filters);
+    layout->addWidget(split, 1);
+    layout->addLayout(patch);
+    setWidget(content);
+
+    const auto filterChanged = [this] {
+        if (OnFilter) OnFilter();
+    };
+    connect(EditCollectionFind, &QLineEdit::textChanged, this, filterChanged);
+    connect(CollectionConfiguration, &QComboBox::currentIndexChanged, this, filterChanged);
+    connect(CollectionFavourites, &QCheckBox::toggled, this, filterChanged);
+    connect(TreeCollectionBanks, &QTreeWidget::currentItemChanged, this, filterChanged);
+}
+
+void CollectionDock::ShowBanks(const std::vector<collection::BankInfo>& banks) {
+    const std::int64_t chosen = ChosenBank();
+    const QSignalBlocker quiet(TreeCollectionBanks);
+    TreeCollectionBanks->clear();
+    auto* files = new QTreeWidgetItem(TreeCollectionBanks, {QStringLiteral("Files")});
+    auto* unit = new QTreeWidgetItem(TreeCollectionBanks, {QStringLiteral("Unit")});
+    auto* saved = new QTreeWidgetItem(TreeCollectionBanks, {QStringLiteral("Saved")});
+    std::map<std::string, QTreeWidgetItem*> folders;
+    for (const collection::BankInfo& b : banks) {
+        QTreeWidgetItem* parent = b.kind == collection::BankKind::Unit ? unit : b.kind == collection::BankKind::Saved ? saved : files;
+        if (b.kind == collection::BankKind::File) {
+            QTreeWidgetItem*& folder = folders[b.folder];
+            if (!folder) folder = new QTreeWidgetItem(files, {QString::fromStdString(b.folder)});
+            parent = folder;
+        }
+        auto* item = new QTreeWidgetItem(parent, {BankText(b)});
+        item->setData(0, kBankRole, QVariant::fromValue<qint64>(b.id));
+        if (b.id == chosen) TreeCollectionBanks->setCurrentItem(item);
+    }
+    for (QTreeWidgetItem* group : {files, unit, saved}) group->setExpanded(true);
+}
+
+std::int64_t CollectionDock::ChosenBank() const {
+    const QTreeWidgetItem* item = TreeCollectionBanks->currentItem();
+    return item ? item->data(0, kBankRole).toLongLong() : 0;
+}
+
+collection::PatchFilter CollectionDock::Filter() const {
+    collection::PatchFilter filter;
+    filter.text = EditCollectionFind->text().trimmed().toStdString();
+    filter.config = CollectionConfiguration->currentData().toInt();
+    filter.bank = ChosenBank();
+    filter.favourites = CollectionFavourites->isChecked();
+    return filter;
+}
+
+}  // namespace tw::app

@@ -1,0 +1,49 @@
+#pragma once
+// The collection's dock beside the bank list: the find box
+// (EditCollectionFind, any part of a name, as the user types), the
+// configuration filter, the favourites filter, the tree of banks (files by
+// folder, the unit's snapshots by date) which filters by bank, the list
+// ListCollection, the favourite star and the tag box of the current patch,
+// and Open Bank. It shows and asks; the window's collection commands act.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/collection/CollectionModel.h"
+
+namespace tw::app {
+
+class CollectionDock : public QDockWidget {
+public:
+    CollectionDock(QWidget* parent, CollectionModel* model);
+
+    QLineEdit* const EditCollectionFind;
+    QComboBox* const CollectionConfiguration;
+    QCheckBox* const CollectionFavourites;
+    QTreeWidget* const TreeCollectionBanks;
+    QTableView* const ListCollection;
+    QToolButton* const CollectionFavourite;
+    QLineEdit* const EditCollectionTag;
+    QToolButton* const CollectionOpenBank;
+
+    // The tree holds these banks again, the chosen one kept where it still is.
+    void ShowBanks(const std::vector<collection::BankInfo>& banks);
+    // The bank chosen in the tree; 0 for all.
+    std::int64_t ChosenBank() const;
+    // The filter the boxes and the tree give.
+    collection::PatchFilter Filter() const;
+
+    // The boxes or the tree changed the filter.
+    std::function<void()> OnFilter;
+    // The user made row current (a click or a key).
+    std::function<void(int row)> OnChoose;
+};
+
+}  // namespace tw::app

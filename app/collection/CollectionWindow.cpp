@@ -1,0 +1,230 @@
+#include "app/collection/CollectionWindow.h"
+
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/windows/Report.h"
+#include "forms/Application.h"
+
+namespace tw::app {
+
+namespace {
+
+std::vector<std::filesystem::path> DroppedPaths(const QMimeData* data) {
+    std::vector<std::filesystem::path> paths;
+    if (!data) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths.emplace_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return paths;
+}
+
+QString ReportText(const collection::ImportReport& r) {
+    QString text = QStringLiteral("Imported %1 files (%2 banks), %3 of them new versions; %4 unchanged.")
+                       .arg(r.filesAdded)
+                       .arg(r.banksAdded)
+                       .arg(r.filesChanged)
+                       .arg(r.filesUnchanged);
+    if (r.stopped) text += QStringLiteral(" Stopped before the end.");
+    if (!r.skipped.empty()) text += QStringLiteral(" %1 files are no banks.").arg(r.skipped.size());
+    return text;
+}
+
+}  // namespace
+
+CollectionWindow::CollectionWindow(BankSession& bank, QMainWindow& window, forms::Menu& fileMenu, QAction* before,
+                                   forms::Menu& viewMenu, Hooks hooks)
+    : bank_(bank), window_(window), model_(nullptr), Dock(new CollectionDock(&window, &model_)), hooks_(std::move(hooks)) {
+    FileImportFolder = new QAction(QStringLiteral("Import &Folder..."), this);
+    FileImportFolder->setObjectName("FileImportFolder");
+    fileMenu.insertAction(before, FileImportFolder);
+    connect(FileImportFolder, &QAction::triggered, this, [this] { ChooseFolder(); });
+
+    window.addDockWidget(Qt::RightDockWidgetArea, Dock);
+    Dock->hide();
+    ViewCollection = Dock->toggleViewAction();
+    ViewCollection->setObjectName("ViewCollection");
+    ViewCollection->setText(QStringLiteral("&Collection"));
+    viewMenu.addAction(ViewCollection);
+    connect(Dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown) Refresh();
+    });
+
+    Dock->OnFilter = [this] { model_.Show(Db(), Dock->Filter()); };
+    Dock->OnChoose = [this](int row) { Choose(row); };
+    connect(Dock->CollectionFavourite, &QToolButton::clicked, this, [this](bool on) { MarkFavourite(on); });
+    connect(Dock->EditCollectionTag, &QLineEdit::returnPressed, this, [this] { AddTag(); });
+    connect(Dock->CollectionOpenBank, &QToolButton::clicked, this, [this] { OpenBank(); });
+
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+    bank.Document().Listen([this](const BankChange& change) { Heard(change); });
+}
+
+// The dock goes with its model, before the window's other children.
+CollectionWindow::~CollectionWindow() {
+    job_.reset();
+    delete Dock;
+}
+
+collection::Collection* CollectionWindow::Db() {
+    if (db_) return db_.get();
+    std::string notice;
+    const std::filesystem::path path = collection::DefaultCollectionPath();
+    const Result result = collection::Collection::Open(path, db_, notice);
+    if (!notice.empty()) {
+        QMessageBox box(QMessageBox::Warning, forms::Application::Title(), QString::fromStdString(notice),
+                        QMessageBox::Ok, &window_);
+        box.setObjectName("CollectionMovedAside");
+        box.exec();
+    }
+    if (!result.Ok()) {
+        db_.reset();
+        ReportError(result, path.string());
+    }
+    return db_.get();
+}
+
+void CollectionWindow::ChooseFolder() {
+    QFileDialog dialog(&window_, QStringLiteral("Import Folder"));
+    dialog.setObjectName("ImportFolderDialog");
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!dialog.exec() || dialog.selectedFiles().isEmpty()) return;
+    Import({QFile::encodeName(dialog.selectedFiles().first()).toStdString()});
+}
+
+bool CollectionWindow::Import(std::vector<std::filesystem::path> paths) {
+    if (job_ || !Db()) return false;
+    FileImportFolder->setEnabled(false);
+    job_ = std::make_unique<ImportJob>(&window_, db_->Path(), std::move(paths),
+                                       [this](const collection::ImportReport& report) { Imported(report); });
+    return true;
+}
+
+// The job goes once its last call has returned.
+void CollectionWindow::Imported(const collection::ImportReport& report) {
+    QTimer::singleShot(0, this, [this] {
+        job_.reset();
+        FileImportFolder->setEnabled(true);
+    });
+    Refresh();
+    Say(ReportText(report));
+    if (!report.failure.Ok()) ReportError(report.failure, db_->Path().string());
+    if (report.skipped.empty() && !report.stopped) return;
+    auto* box = new QMessageBox(QMessageBox::Information, forms::Application::Title(), ReportText(report),
+                                QMessageBox::Ok, &window_);
+    box->setObjectName("ImportReport");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QString skipped;
+    for (const collection::SkippedFile& s : report.skipped)
+        skipped += QString::fromStdString(s.path + ": " + s.reason + "\n");
+    box->setDetailedText(skipped);
+    box->show();
+}
+
+void CollectionWindow::Refresh() {
+    collection::Collection* db = Db();
+    if (!db) return;
+    Dock->ShowBanks(db->Banks());
+    model_.Show(db, Dock->Filter());
+}
+
+void CollectionWindow::Choose(int row) {
+    const std::optional<collection::PatchRow> r = model_.Row(row);
+    if (!r) return;
+    const QSignalBlocker quiet(Dock->CollectionFavourite);
+    Dock->CollectionFavourite->setChecked(r->favourite);
+    QStringList tags;
+    for (const std::string& tag : db_->Tags(r->patch)) tags << QString::fromStdString(tag);
+    Dock->EditCollectionTag->setPlaceholderText(tags.isEmpty() ? QStringLiteral("Add a tag")
+                                                               : QStringLiteral("Tags: ") + tags.join(", "));
+    QStringList aliases;
+    for (const std::string& name : db_->Aliases(r->patch)) aliases << QString::fromStdString(name);
+    Say(QStringLiteral("%1, slot %2 of %3; known as %4").arg(QString::fromStdString(r->name)).arg(r->slot)
+            .arg(QString::fromStdString(r->bankName), aliases.join(", ")));
+    if (hooks_.audition)
+        if (const std::optional<PatchRecord> record = db_->Record(r->patch)) hooks_.audition(*record);
+}
+
+void CollectionWindow::MarkFavourite(bool on) {
+    const int row = Dock->ListCollection->currentIndex().row();
+    const std::optional<collection::PatchRow> r = model_.Row(row);
+    if (!r) return;
+    if (const Result result = db_->SetFavourite(r->patch, on); !result.Ok())
+        return ReportError(result, db_->Path().string());
+    model_.Reload();
+    if (row < model_.rowCount()) Dock->ListCollection->setCurrentIndex(model_.index(row, CollectionModel::Name));
+}
+
+void CollectionWindow::AddTag() {
+    const QString tag = Dock->EditCollectionTag->text().trimmed();
+    const std::optional<collection::PatchRow> r = model_.Row(Dock->ListCollection->currentIndex().row());
+    if (!r || tag.isEmpty()) return;
+    if (const Result result = db_->AddTag(r->patch, tag.toStdString()); !result.Ok())
+        return ReportError(result, db_->Path().string());
+    Dock->EditCollectionTag->clear();
+    Choose(Dock->ListCollection->currentIndex().row());
+}
+
+// The bank chosen in the tree, else the current patch's.
+void CollectionWindow::OpenBank() {
+    std::int64_t id = Dock->ChosenBank();
+    if (id == 0)
+        if (const auto r = model_.Row(Dock->ListCollection->currentIndex().row())) id = r->bank;
+    if (id == 0 || !db_) return Say(QStringLiteral("Choose a bank in the collection first"));
+    const std::optional<collection::BankInfo> info = db_->Bank(id);
+    if (!info || !hooks_.mayPutBankAside || !hooks_.mayPutBankAside()) return;
+    PatchBankData bank;
+    InitPatchBank(bank);
+    for (const auto& [slot, record] : db_->BankSlots(id)) bank[slot] = record;
+    bank_.Document().SetBank(bank, ChangeSource::File, "Open Bank from the collection");
+    bank_.IsFile("", BankFormat::None);
+    Say(QStringLiteral("Opened %1 from the collection").arg(QString::fromStdString(info->name)));
+}
+
+// Every bank the unit sends, read or not, is kept as a dated snapshot.
+void CollectionWindow::Heard(const BankChange& change) {
+    if (change.source != ChangeSource::Unit || !change.wholeBank) return;
+    collection::Collection* db = Db();
+    if (!db) return;
+    collection::NewBank snapshot;
+    snapshot.kind = collection::BankKind::Unit;
+    snapshot.name = "Unit " + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+    for (int n = 0; n < kBankSize; ++n) snapshot.records.emplace_back(n, bank_.Document()[n]);
+    if (const Result result = db->AddBanks({snapshot}); !result.Ok())
+        return ReportError(result, db->Path().string());
+    if (Dock->isVisible()) Refresh();
+}
+
+bool CollectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::DragEnter) {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        if (!DroppedPaths(enter->mimeData()).empty()) {
+            enter->acceptProposedAction();
+            return true;
+        }
+    }
+    if (watched == &window_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        std::vector<std::filesystem::path> paths = DroppedPaths(drop->mimeData());
+        if (!paths.empty()) {
+            drop->acceptProposedAction();
+            Import(std::move(paths));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CollectionWindow::Say(const QString& text) const { window_.statusBar()->showMessage(text, 10000); }
+
+}  // namespace tw::app

@@ -1,0 +1,73 @@
+#pragma once
+// The collection on the main window: File > Import Folder... and files or
+// folders dropped on the window, imported off the window thread; View >
+// Collection, the dock; the unit's banks kept as dated snapshots. The
+// database opens when first used, never at start-up.
+#include <QAction>
+#include <QObject>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/bank/BankSession.h"
+#include "app/collection/CollectionDock.h"
+#include "app/collection/CollectionModel.h"
+#include "app/collection/ImportJob.h"
+#include "collection/Collection.h"
+#include "forms/Menu.h"
+
+class QMainWindow;
+
+namespace tw::app {
+
+class CollectionWindow : public QObject {
+    BankSession& bank_;
+    QMainWindow& window_;
+    CollectionModel model_;  // before the dock that shows it
+
+public:
+    struct Hooks {
+        // The unsaved-bank guard, before a collection bank replaces the bank.
+        std::function<bool()> mayPutBankAside;
+        // Sends a chosen patch to the unit's edit buffer while Live
+        // Audition is on; does nothing otherwise.
+        std::function<void(const PatchRecord& record)> audition;
+    };
+    // Adds FileImportFolder before the item before, ViewCollection to the
+    // View menu, and the dock (hidden) to the window.
+    CollectionWindow(BankSession& bank, QMainWindow& window, forms::Menu& fileMenu, QAction* before,
+                     forms::Menu& viewMenu, Hooks hooks);
+    ~CollectionWindow() override;
+
+    QAction* FileImportFolder;
+    QAction* ViewCollection;
+    CollectionDock* const Dock;
+
+    // Imports files and folders, off the window thread; false while an
+    // import runs or the collection cannot be opened.
+    bool Import(std::vector<std::filesystem::path> paths);
+    const ImportJob* Importing() const { return job_.get(); }
+    // The collection, opened on first use; null when it cannot be (said).
+    collection::Collection* Db();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ChooseFolder();
+    void Imported(const collection::ImportReport& report);
+    void Refresh();
+    void Choose(int row);
+    void MarkFavourite(bool on);
+    void AddTag();
+    void OpenBank();
+    void Heard(const BankChange& change);
+    void Say(const QString& text) const;
+
+    Hooks hooks_;
+    std::unique_ptr<collection::Collection> db_;
+    std::unique_ptr<ImportJob> job_;
+};
+
+}  // namespace tw::app

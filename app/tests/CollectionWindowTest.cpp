@@ -1,0 +1,222 @@
+// The collection through the real main window: View > Collection, the find
+// box and the filters over a real database in the test's folder, a patch
+// dragged onto a bank list slot and undone, a folder dropped on the window
+// and imported off the window thread, a collection bank opened through the
+// unsaved-bank guard, and the unit's banks kept as snapshots.
+#include <QApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/collection/CollectionWindow.h"
+#include "app/main/Main.h"
+#include "app/tests/AppFixture.h"
+#include "collection/Import.h"
+#include "collection/tests/CollectionFiles.h"
+#include "testing/ModalDriver.h"
+#include "testing/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace tw::app;
+using namespace tw::collection;
+
+bool Same(const tw::PatchRecord& a, const tw::PatchRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class CollectionWindowTest : public AppFixture {
+protected:
+    tw::app::CollectionWindow* window = nullptr;
+    tw::app::CollectionDock* dock = nullptr;
+    fs::path folder;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = tw::testing::TestWorkDir() / info->name();
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        AppFixture::SetUp();
+        StartupCancellingTheDeviceDialog();
+        window = MainForm->Collection.get();
+        dock = window->Dock;
+        MainForm->show();
+        QApplication::setActiveWindow(MainForm);
+    }
+
+    // Two banks in the collection before it is shown: one renamed patch
+    // apart, each written in its own format.
+    void ImportTwoBanks() {
+        tw::PatchBankData live = tw::testing::SoundBank(5, "Live");
+        tw::testing::WriteBank(folder / "banks/live.tnw", live);
+        tw::testing::Rename(live[9], "Warm Lead");
+        tw::testing::WriteBank(folder / "banks/old/live.syx", live);
+        std::unique_ptr<Collection> db;
+        std::string notice;
+        ASSERT_TRUE(Collection::Open(DefaultCollectionPath(), db, notice).Ok());
+        ASSERT_EQ(Import(*db, {folder / "banks"}).banksAdded, 2);
+    }
+
+    void ShowCollection() {
+        MainForm->Collection->ViewCollection->trigger();
+        ASSERT_TRUE(dock->isVisible());
+    }
+
+    int Rows() {
+        QAbstractItemModel* model = dock->ListCollection->model();
+        while (model->canFetchMore({})) model->fetchMore({});
+        return model->rowCount();
+    }
+    QString Cell(int row, int column) { return dock->ListCollection->model()->index(row, column).data().toString(); }
+};
+
+TEST_F(CollectionWindowTest, NothingIsOpenedBeforeTheCollectionIsUsed) {
+    EXPECT_FALSE(fs::exists(DefaultCollectionPath()));
+    ShowCollection();
+    EXPECT_TRUE(fs::exists(DefaultCollectionPath()));
+}
+
+TEST_F(CollectionWindowTest, TheFindBoxAndTheFiltersNarrowTheList) {
+    ImportTwoBanks();
+    ShowCollection();
+    EXPECT_EQ(Rows(), 200);
+    dock->EditCollectionFind->setFocus();
+    QTest::keyClicks(dock->EditCollectionFind, "WARM");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Name), "Warm Lead");
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Bank), "live.syx");
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Slot), "9");
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::SameSound), "2");
+    dock->EditCollectionFind->clear();
+
+    dock->CollectionConfiguration->setCurrentIndex(1 + 2);  // Graphic Eq-Delay: slots 2, 10, ... 98
+    EXPECT_EQ(Rows(), 26);
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Configuration), "Graphic Eq-Delay");
+    dock->CollectionConfiguration->setCurrentIndex(0);
+
+    // The tree: the files by folder; choosing a bank shows its slots alone.
+    QTreeWidgetItem* files = dock->TreeCollectionBanks->topLevelItem(0);
+    ASSERT_EQ(files->childCount(), 2);
+    QTreeWidgetItem* bank = files->child(1)->child(0);
+    EXPECT_EQ(bank->text(0), "live.syx");
+    dock->TreeCollectionBanks->setCurrentItem(bank);
+    EXPECT_EQ(Rows(), 100);
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Bank), "live.syx");
+}
+
+TEST_F(CollectionWindowTest, AFavouriteIsStarredAndFiltered) {
+    ImportTwoBanks();
+    ShowCollection();
+    QTest::keyClicks(dock->EditCollectionFind, "warm");
+    dock->ListCollection->setFocus();
+    QTest::keyClick(dock->ListCollection, Qt::Key_Down);
+    dock->CollectionFavourite->click();
+    dock->EditCollectionFind->clear();
+    dock->CollectionFavourites->setChecked(true);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Name), "Warm Lead");
+    EXPECT_EQ(Cell(0, tw::app::CollectionModel::Favourite), QString::fromUtf8("\u2605"));
+}
+
+TEST_F(CollectionWindowTest, APatchDraggedOntoASlotIsOneStepToUndo) {
+    ImportTwoBanks();
+    ShowCollection();
+    QTest::keyClicks(dock->EditCollectionFind, "warm");
+    ASSERT_EQ(Rows(), 1);
+    const tw::PatchRecord before = MainForm->Bank[20];
+    QAbstractItemModel* model = dock->ListCollection->model();
+    std::unique_ptr<QMimeData> data(model->mimeData({model->index(0, tw::app::CollectionModel::Name)}));
+    ASSERT_TRUE(data);
+
+    QTableView* list = MainForm->Librarian->List->ListBank;
+    const QModelIndex row = list->model()->index(20, 0);
+    list->scrollTo(row);
+    const QPoint at = list->visualRect(row).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(MainForm->Bank[20].Name)), "Warm Lead");
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Copy");
+    MainForm->EditUndo->trigger();
+    EXPECT_TRUE(Same(MainForm->Bank[20], before));
+    EXPECT_FALSE(MainForm->EditUndo->isEnabled());
+}
+
+TEST_F(CollectionWindowTest, AFolderDroppedOnTheWindowIsImported) {
+    tw::testing::WriteBank(folder / "dropped/a.bnk", tw::testing::SoundBank(7, "Drop"));
+    fs::create_directories(folder / "dropped/notes");
+    std::FILE* f = std::fopen((folder / "dropped/notes/x.syx").c_str(), "w");
+    std::fputs("no dump", f);
+    std::fclose(f);
+    ShowCollection();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "dropped").string()))});
+    const QPoint at = MainForm->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(MainForm, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(MainForm, &drop);
+    ASSERT_TRUE(window->Importing());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Importing(), 10000);
+    EXPECT_EQ(Rows(), 100);
+    auto* report = MainForm->findChild<QMessageBox*>("ImportReport");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->text(), "Imported 1 files (1 banks), 0 of them new versions; 0 unchanged. 1 files are no banks.");
+    EXPECT_EQ(report->detailedText().toStdString(),
+              (folder / "dropped/notes/x.syx").string() + ": no whole program or bank dump of the unit\n");
+    report->close();
+}
+
+TEST_F(CollectionWindowTest, OpenBankReplacesTheBankThroughTheGuard) {
+    ImportTwoBanks();
+    ShowCollection();
+    QTreeWidgetItem* bank = dock->TreeCollectionBanks->topLevelItem(0)->child(1)->child(0);
+    dock->TreeCollectionBanks->setCurrentItem(bank);
+    MainForm->Bank.SetPatch(3, tw::testing::SoundBank(9, "Mine")[3], tw::ChangeSource::Librarian, "Paste");
+    ASSERT_TRUE(MainForm->TheBank.Modified());
+    {
+        // Cancel keeps the bank.
+        tw::testing::ModalDriver user([](QWidget* w) {
+            static_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click();
+        });
+        dock->CollectionOpenBank->click();
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(MainForm->Bank[3].Name)), "Mine-03");
+    {
+        tw::testing::ModalDriver user([](QWidget* w) {
+            static_cast<QMessageBox*>(w)->button(QMessageBox::Discard)->click();
+        });
+        dock->CollectionOpenBank->click();
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(MainForm->Bank[9].Name)), "Warm Lead");
+    EXPECT_FALSE(MainForm->TheBank.Modified());
+}
+
+TEST_F(CollectionWindowTest, EveryBankTheUnitSendsIsASnapshot) {
+    tw::PatchBankData unit = tw::testing::SoundBank(11, "Unit");
+    MainForm->StoreDump(unit, {tw::StoredDump::Kind::Bank, -1}, tw::ChangeSource::Unit, "Bank Read",
+                        TMainForm::View::Stay);
+    std::unique_ptr<Collection> db;
+    std::string notice;
+    ASSERT_TRUE(Collection::Open(DefaultCollectionPath(), db, notice).Ok());
+    const std::optional<BankInfo> snapshot = db->LatestSnapshot();
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->slotCount, 100);
+    const Slots held = db->BankSlots(snapshot->id);
+    EXPECT_TRUE(Same(held[42].second, unit[42]));
+    // A single program is no bank of the unit.
+    MainForm->StoreDump(unit, {tw::StoredDump::Kind::Program, 4}, tw::ChangeSource::Unit, "Patch Read",
+                        TMainForm::View::Stay);
+    EXPECT_EQ(db->Banks().size(), 1u);
+}
+
+}  // namespace
