@@ -222,7 +222,8 @@ void TMainForm::EnableBankChanges(bool enabled) {
     Librarian->SetReadOnly(!enabled);
     for (Button* button : {QuadBankLoad, SysexBankLoad, RawQuadGtBankLoad, QuadPatchLoad}) button->setEnabled(enabled);
     for (QAction* item : {static_cast<QAction*>(FileNew), static_cast<QAction*>(FileOpen), FileImport->menuAction(),
-                          FileOpenRecent->menuAction(), static_cast<QAction*>(FilePatchLoad)})
+                          FileOpenRecent->menuAction(), static_cast<QAction*>(FilePatchLoad), Explore->EditRandomise,
+                          Explore->EditRandomiseAgain, Explore->EditNudge, Explore->EditMorph, Explore->EditClimb})
         item->setEnabled(enabled);
     ShowUndoState();
 }

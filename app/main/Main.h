@@ -130,7 +130,7 @@ public:
     // transfer runs.
     void EnableDeviceCommands();
     // Off while a transfer keeps the bank to itself: the panel's editing,
-    // the librarian's changes, the loads, New, Undo and Redo.
+    // the librarian's changes, the loads, New, the exploration, Undo and Redo.
     void EnableBankChanges(bool enabled);
 
     void MenuFileExitClick(QObject* sender);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/explore/Exploration.h"
 #include "app/librarian/Librarian.h"
 #include "app/settings/Settings.h"
 #include "app/tests/MainBank.h"
@@ -143,7 +144,8 @@ std::vector<std::pair<std::string, bool>> BankChanges() {
     for (QAction* item : {static_cast<QAction*>(MainForm->FileNew), static_cast<QAction*>(MainForm->FileOpen),
                           MainForm->FileImport->menuAction(), static_cast<QAction*>(MainForm->FilePatchLoad),
                           static_cast<QAction*>(MainForm->EditUndo), librarian.EditPaste, librarian.EditCut,
-                          librarian.EditInitPatch, librarian.EditSwap})
+                          librarian.EditInitPatch, librarian.EditSwap, MainForm->Explore->EditRandomise,
+                          MainForm->Explore->EditNudge, MainForm->Explore->EditMorph, MainForm->Explore->EditClimb})
         commands.emplace_back(item->text().toStdString(), item->isEnabled());
     return commands;
 }
