@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/windows/Debug.h"
+#include "app/windows/Error.h"
 #include "app/device/Device.h"
 #include "app/main/Main.h"
 #include "app/tests/MainBank.h"
@@ -72,7 +73,11 @@ protected:
     void StartupOpeningTheSimulator() {
         // On ALSA the name goes on with the port's ("tonewright-sim:tonewright-sim 129:0").
         const Qt::MatchFlags match = OverAlsa() ? Qt::MatchStartsWith : Qt::MatchExactly | Qt::MatchCaseSensitive;
-        tw::testing::ModalDriver user([match](QWidget*) {
+        tw::testing::ModalDriver user([match](QWidget* modal) {
+            if (modal == FormError) {  // the devices did not open: SetUp says so at once
+                FormError->ButtonOk->click();
+                return;
+            }
             const int index = FormDevice->ComboBoxInDevs->findText("tonewright-sim", match);
             if (index < 0) {
                 FormDevice->ButtonMidiDevCancel->click();
