@@ -121,10 +121,10 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
         if (const int result = tw::SendPatch(record, tw::PROG_EDIT_BUFFER))
             ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
     };
+    // Nothing replaces the bank while a transfer keeps it.
+    const auto mayReplace = [this] { return bankChanges_ && MayPutBankAside(); };
     Collection = std::make_unique<CollectionWindow>(TheBank, *this, *MenuFile, FileOpenRecent->menuAction(),
-                                                        *MenuView,
-                                                        CollectionWindow::Hooks{[this] { return MayPutBankAside(); },
-                                                                                    audition});
+                                                        *MenuView, CollectionWindow::Hooks{mayReplace, audition});
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {
         EnableDeviceCommands();
