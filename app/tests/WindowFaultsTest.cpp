@@ -22,6 +22,7 @@ using namespace tw::app;
 namespace fs = std::filesystem;
 using tw::testing::ModalDriver;
 using tw::testing::ModalUser;
+using tw::app::ErrorLabel;
 
 namespace {
 
@@ -70,6 +71,7 @@ protected:
 // window, its path broken between folders, never inside a name.
 TEST_F(WindowFaultsTest, TheErrorWindowIsCentredOnTheMainWindowAndWrapsAPathAtItsSeparators) {
     const fs::path file = folder / "a-folder-of-banks-with-a-long-name" / "another-folder-below-that-one" /
+                          "and-one-more-folder-below" / "and-yet-another-one-for-good-measure" /
                           "and-the-bank-itself-with-a-long-name.tnw";
     QPoint centre;
     QStringList lines;
@@ -81,6 +83,11 @@ TEST_F(WindowFaultsTest, TheErrorWindowIsCentredOnTheMainWindowAndWrapsAPathAtIt
         if (modal != FormError) return;
         centre = FormError->frameGeometry().center();
         lines = FormError->LabelError->Lines();
+        // Every line in sight, above the button.
+        const ErrorLabel* label = FormError->LabelError;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        EXPECT_LE(label->geometry().bottom(), FormError->ButtonOk->geometry().top());
+        EXPECT_TRUE(FormError->Client()->rect().contains(FormError->ButtonOk->geometry()));
         FormError->ButtonOk->click();
     });
     fs::create_directories(file.parent_path());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/Log.h"
 
@@ -10,6 +11,15 @@ namespace tw::app {
 using namespace tw::forms;
 
 TFormError* FormError = nullptr;
+
+namespace {
+
+// The design's room for the message (the longest take two lines in the
+// desktop's font), and where the button stands below it.
+constexpr int kLabelHeight = 72;
+constexpr int kButtonTop = 104;
+
+}  // namespace
 
 // Each blank and each separator ends a piece; the pieces fill each line in
 // turn. Only a piece wider than a whole line is cut inside.
@@ -63,12 +73,9 @@ void ErrorLabel::paintEvent(QPaintEvent*) {
 TFormError::TFormError() : Form("FormError") {
     SetCaption("Tonewright Error");
     LabelError = new ErrorLabel(Client(), "LabelError", "LabelError");
-    // The longest messages take two lines in the desktop's font.
-    LabelError->setGeometry(48, 24, 299, 72);
-    LabelError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelError->setWordWrap(true);
+    LabelError->setGeometry(48, 24, 299, kLabelHeight);
     ButtonOk = new Button(Client(), "ButtonOk", "&Ok");
-    ButtonOk->setGeometry(144, 104, 75, 25);
+    ButtonOk->setGeometry(144, kButtonTop, 75, 25);
     // The window's only button: Enter and Escape both dismiss it.
     ButtonOk->SetDefault();
     ButtonOk->SetCancel();
@@ -80,11 +87,17 @@ TFormError::TFormError() : Form("FormError") {
         if (owner_) move(owner_->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
     };
     SetBounds(226, 283, 363, 198);
+    designHeight_ = height();
     tw::LogLine("FormError create");
 }
 
 void TFormError::ShowError(int code, const QString& text) {
     LabelError->SetCaption(QStringLiteral("Error [%1] ").arg(code) + text);
+    // A message longer than the design's lines makes the window taller.
+    const int extra = std::max(0, LabelError->heightForWidth(LabelError->width()) - kLabelHeight);
+    LabelError->resize(LabelError->width(), kLabelHeight + extra);
+    ButtonOk->move(ButtonOk->x(), kButtonTop + extra);
+    resize(width(), designHeight_ + extra);
     owner_ = Owner();
     ShowModal();
 }

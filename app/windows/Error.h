@@ -47,6 +47,7 @@ private:
     QWidget* Owner() const;
 
     QPointer<QWidget> owner_;  // the window active when the error came
+    int designHeight_ = 0;
 };
 
 extern TFormError* FormError;
