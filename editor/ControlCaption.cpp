@@ -8,7 +8,15 @@ namespace tw::editor {
 
 namespace {
 
-QString Plain(const char* caption) { return QString::fromLatin1(caption).remove(QLatin1Char('&')); }
+QString Plain(const char* caption) { return QString::fromLatin1(caption).remove(QLatin1Char('&')).trimmed(); }
+
+// A group without a caption reads as its items: "Pre/Post".
+QString GroupCaption(const RadioGroupDescriptor& group) {
+    if (*group.caption) return Plain(group.caption);
+    QStringList items;
+    for (const char* item : group.param->items) items << Plain(item);
+    return items.join(QLatin1Char('/'));
+}
 
 }  // namespace
 
@@ -16,7 +24,7 @@ QString QuadEditor::CaptionOf(std::string_view name) const {
     for (const BoundBar& b : controls_.Bars())
         if (name == b.row->name && b.row->label.caption) return Plain(b.row->label.caption);
     for (const BoundRadioGroup& g : controls_.RadioGroups())
-        if (name == g.row->name) return Plain(g.row->caption);
+        if (name == g.row->name) return GroupCaption(*g.row);
     for (const BoundCheckBox& c : controls_.CheckBoxes())
         if (name == c.row->name) return Plain(c.row->caption);
     if (name == "EditQuadPatchName") return QStringLiteral("Name");

@@ -14,6 +14,7 @@
 #include "app/tests/MainBank.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "editor/tests/UserActions.h"
+#include "patch/Parameters.h"
 #include <cstring>
 
 using namespace tw::app;
@@ -197,9 +198,16 @@ TEST_P(UndoNameTest, SaysTheControlsCaption) {
 INSTANTIATE_TEST_SUITE_P(Controls, UndoNameTest,
                          ::testing::Values(UndoCase{"PreComp", "Comp"}, UndoCase{"ReverbDecay", "Decay"},
                                            UndoCase{"QuadConfig", "Configuration"},
+                                           UndoCase{"PrePostEq", "Pre Eq/Post Eq"},  // a group without a caption
                                            UndoCase{"ModSource", "Source", "17"},
                                            UndoCase{"EditQuadPatchName", "Name", "Renamed"}),
                          [](const auto& p) { return std::string(p.param.control); });
+
+// Every parameter a report may name has a caption to be named by.
+TEST_F(MenusTest, EveryParameterHasACaption) {
+    for (const tw::Parameter& p : tw::Parameters())
+        EXPECT_FALSE(MainForm->Editor->CaptionOf(p.name).isEmpty()) << p.name;
+}
 
 // Down or Enter in the find box goes to the first patch whose name matches.
 TEST_F(MenusTest, FindBoxDownAndEnterGoToTheFirstMatch) {
