@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -119,11 +120,22 @@ protected:
         SelectPatch(*MainForm->Editor, n);
     }
 
-    // The image of the editor's patch n, as the unit would hold it.
-    static Image EditorImage(int n) {
+    // The record's image, as the unit would hold it.
+    static Image ImageOf(const tw::PatchRecord& record) {
         Image image{};
-        tw::EncodeImage(Records()[n], image.data());
+        tw::EncodeImage(record, image.data());
         return image;
+    }
+
+    // The image of the editor's patch n.
+    static Image EditorImage(int n) { return ImageOf(Records()[n]); }
+
+    // The program dumps the simulator has stored in its edit buffer so far.
+    long EditBufferDumps() const {
+        const std::vector<std::string> lines = sim->Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("RX 155 bytes, program dump 100, stored in the edit buffer") != std::string::npos;
+        });
     }
 
     static std::string EditorName(int n) {

@@ -2,7 +2,6 @@
 // Audition following every change to the patch on show. One run covers both:
 // each start of the server and simulators costs seconds.
 #include <QInputDialog>
-#include <algorithm>
 
 #include "app/device/DevicePlay.h"
 #include "app/device/Transfer.h"
@@ -12,17 +11,6 @@
 using namespace tw::app;
 
 using PlayEndToEnd = EndToEnd;
-
-namespace {
-
-constexpr const char* kEditBufferDump = "RX 155 bytes, program dump 100, stored in the edit buffer";
-
-long CountLines(const std::vector<std::string>& lines, const std::string& text) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-}  // namespace
 
 TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
     tw::testing::SimProcess second({"--name", "second-unit"});
@@ -61,7 +49,7 @@ TEST_F(PlayEndToEnd, FindUnitListsTheUnitsAndLiveAuditionSendsEveryChange) {
             EXPECT_TRUE(line.rfind("RX", 0) != 0 || line.find("data request 0") != std::string::npos) << line;
 
     // Turned on, it sends the patch on show; another patch shown, that one.
-    const auto sent = [&] { return CountLines(sim->Lines(), kEditBufferDump); };
+    const auto sent = [&] { return EditBufferDumps(); };
     play.Live->DeviceLiveAudition->Click();
     ASSERT_TRUE(RunUntil([&] { return sent() == 1; }));
     SelectPatchNumber(3);
