@@ -87,17 +87,18 @@ bool IsDump(const std::uint8_t* m, std::size_t count) {
 
 // Every whole message: from a start byte to the next end byte, with no
 // other start byte between (a message cut short is dropped).
-void ReadSysEx(const std::vector<std::uint8_t>& bytes, BankFileContents& contents) {
+std::vector<FileBank> ReadSysEx(const std::uint8_t* bytes, std::size_t size) {
+    std::vector<FileBank> banks;
     std::map<int, PatchRecord> programs;
     std::size_t start = 0;
-    while ((start = std::find(bytes.begin() + start, bytes.end(), SOX) - bytes.begin()) < bytes.size()) {
+    while ((start = static_cast<std::size_t>(std::find(bytes + start, bytes + size, SOX) - bytes)) < size) {
         std::size_t end = start + 1;
-        while (end < bytes.size() && bytes[end] != EOX && bytes[end] != SOX) ++end;
-        if (end == bytes.size() || bytes[end] == SOX) {
+        while (end < size && bytes[end] != EOX && bytes[end] != SOX) ++end;
+        if (end == size || bytes[end] == SOX) {
             start = end;
             continue;
         }
-        const std::uint8_t* m = bytes.data() + start;
+        const std::uint8_t* m = bytes + start;
         const std::size_t count = end + 1 - start;
         const std::size_t data = count - kDumpHeaderSize - 1;
         if (IsDump(m, count)) {
@@ -108,20 +109,23 @@ void ReadSysEx(const std::vector<std::uint8_t>& bytes, BankFileContents& content
                 FileBank bank;
                 for (int n = 0; n < kBankSize; ++n)
                     bank.records.emplace_back(n, FromPacked(m + kDumpHeaderSize + n * kPackedImageSize, n));
-                contents.banks.push_back(std::move(bank));
+                banks.push_back(std::move(bank));
             }
         }
         start = end + 1;
     }
-    if (programs.empty()) return;
+    if (programs.empty()) return banks;
     FileBank bank;
     for (const auto& [slot, record] : programs) bank.records.emplace_back(slot, record);
-    contents.banks.push_back(std::move(bank));
+    banks.push_back(std::move(bank));
+    return banks;
 }
 
 }  // namespace
 
 bool IsCollectionFile(const std::filesystem::path& path) { return KindOf(path) != Kind::None; }
+
+std::vector<FileBank> DumpedBanks(const std::uint8_t* bytes, std::size_t count) { return ReadSysEx(bytes, count); }
 
 Result ReadBankFile(const std::filesystem::path& path, BankFileContents& contents) {
     contents = {};
@@ -154,7 +158,7 @@ Result ReadBankFile(const std::filesystem::path& path, BankFileContents& content
             break;
         }
         case Kind::SysEx:
-            ReadSysEx(bytes, contents);
+            contents.banks = ReadSysEx(bytes.data(), bytes.size());
             if (contents.banks.empty()) return NotABank("no whole program or bank dump of the unit");
             break;
         case Kind::None: break;

@@ -4,6 +4,7 @@
 // of messages, and every whole bank dump in it is a bank, while its program
 // dumps together make one more, each in its program's slot. Read without
 // the log or the hex dumps: an import reads thousands of files.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,9 @@ struct BankFileContents {
     std::uint64_t hash = 0;  // of the whole file
     std::vector<FileBank> banks;
 };
+
+// The banks of count bytes of SysEx, as a SysEx file's are read.
+std::vector<FileBank> DumpedBanks(const std::uint8_t* bytes, std::size_t count);
 
 // Reads path whole. A file that holds no bank fails with the reason
 // ("not a bank file: 10,000 bytes, a bank file has 20,800 bytes").

@@ -21,6 +21,7 @@
 #include "app/windows/Debug.h"
 #include "app/windows/Error.h"
 #include "app/device/Device.h"
+#include "app/device/DeviceTransfers.h"
 #include "app/main/Main.h"
 #include "app/tests/MainBank.h"
 #include "app/tests/AppFixture.h"
@@ -53,6 +54,8 @@ protected:
         sim = std::make_unique<tw::testing::SimProcess>(args);
         ASSERT_TRUE(sim->Ready()) << sim->Error();
         AppFixture::SetUp();
+        // A Bank Write sends the bank at once: the backup before it has tests of its own.
+        MainForm->Transfers->DeviceBackupBeforeWrite->setChecked(false);
         StartupOpeningTheSimulator();
         MainForm->Show();
         ASSERT_TRUE(MainForm->Close->Enabled()) << "the simulator's devices did not open";

@@ -76,21 +76,23 @@ CollectionWindow::~CollectionWindow() {
 }
 
 collection::Collection* CollectionWindow::Db() {
-    if (db_) return db_.get();
-    std::string notice;
-    const std::filesystem::path path = collection::DefaultCollectionPath();
-    const Result result = collection::Collection::Open(path, db_, notice);
-    if (!notice.empty()) {
-        QMessageBox box(QMessageBox::Warning, forms::Application::Title(), QString::fromStdString(notice),
-                        QMessageBox::Ok, &window_);
-        box.setObjectName("CollectionMovedAside");
-        box.exec();
-    }
-    if (!result.Ok()) {
-        db_.reset();
-        ReportError(result, path.string());
-    }
+    if (const Result result = Open(); !result.Ok()) ReportError(result, collection::DefaultCollectionPath().string());
     return db_.get();
+}
+
+Result CollectionWindow::Open() {
+    if (db_) return {};
+    std::string notice;
+    const Result result = collection::Collection::Open(collection::DefaultCollectionPath(), db_, notice);
+    if (!result.Ok()) db_.reset();
+    if (!notice.empty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, forms::Application::Title(), QString::fromStdString(notice),
+                                    QMessageBox::Ok, &window_);
+        box->setObjectName("CollectionMovedAside");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
+    return result;
 }
 
 void CollectionWindow::ChooseFolder() {
@@ -191,18 +193,28 @@ void CollectionWindow::OpenBank() {
     Say(QStringLiteral("Opened %1 from the collection").arg(QString::fromStdString(info->name)));
 }
 
-// Every bank the unit sends, read or not, is kept as a dated snapshot.
-void CollectionWindow::Heard(const BankChange& change) {
-    if (change.source != ChangeSource::Unit || !change.wholeBank) return;
-    collection::Collection* db = Db();
-    if (!db) return;
+Result CollectionWindow::Snapshot(const PatchBankData& unit) {
+    if (const Result opened = Open(); !opened.Ok()) return opened;
+    collection::Collection* db = db_.get();
     collection::NewBank snapshot;
     snapshot.kind = collection::BankKind::Unit;
     snapshot.name = "Unit " + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
-    for (int n = 0; n < kBankSize; ++n) snapshot.records.emplace_back(n, bank_.Document()[n]);
-    if (const Result result = db->AddBanks({snapshot}); !result.Ok())
-        return ReportError(result, db->Path().string());
-    if (Dock->isVisible()) Refresh();
+    for (int n = 0; n < kBankSize; ++n) snapshot.records.emplace_back(n, unit[n]);
+    const Result result = db->AddBanks({snapshot});
+    if (result.Ok() && Dock->isVisible()) Refresh();
+    return result;
+}
+
+std::string CollectionWindow::Backup(const PatchBankData& unit) {
+    const Result result = Snapshot(unit);
+    return result.Ok() ? std::string() : Describe(result, collection::DefaultCollectionPath().string());
+}
+
+// Every bank the unit sends, read or not, is kept as a dated snapshot.
+void CollectionWindow::Heard(const BankChange& change) {
+    if (change.source != ChangeSource::Unit || !change.wholeBank) return;
+    if (const Result result = Snapshot(bank_.Document().Bank()); !result.Ok())
+        ReportError(result, collection::DefaultCollectionPath().string());
 }
 
 bool CollectionWindow::eventFilter(QObject* watched, QEvent* event) {

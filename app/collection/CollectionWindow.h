@@ -50,11 +50,16 @@ public:
     const ImportJob* Importing() const { return job_.get(); }
     // The collection, opened on first use; null when it cannot be (said).
     collection::Collection* Db();
+    // The unit's bank kept as a dated snapshot, before a Bank Write: "" or
+    // why it could not be.
+    std::string Backup(const PatchBankData& unit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens the collection once; a file moved aside is said without waiting.
+    Result Open();
     void ChooseFolder();
     void Imported(const collection::ImportReport& report);
     void Refresh();
@@ -62,6 +67,7 @@ private:
     void MarkFavourite(bool on);
     void AddTag();
     void OpenBank();
+    Result Snapshot(const PatchBankData& unit);
     void Heard(const BankChange& change);
     void Say(const QString& text) const;
 

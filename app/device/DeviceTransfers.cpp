@@ -2,12 +2,14 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/settings/SettingKeys.h"
+#include "collection/BankFileRead.h"
 #include "common/Log.h"
 #include "forms/Application.h"
 #include "midi/SysExOut.h"
@@ -75,6 +77,12 @@ DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& 
     DeviceVerifyWrites->setCheckable(true);
     DeviceVerifyWrites->setChecked(settings::VerifyWrites.Get());
     DeviceVerifyWrites->OnClick = [this](QObject*) { settings::VerifyWrites.Set(DeviceVerifyWrites->isChecked()); };
+    DeviceBackupBeforeWrite = deviceMenu.AddItem("DeviceBackupBeforeWrite", "&Back Up Before Writing");
+    DeviceBackupBeforeWrite->setCheckable(true);
+    DeviceBackupBeforeWrite->setChecked(settings::BackupBeforeWrite.Get());
+    DeviceBackupBeforeWrite->OnClick = [this](QObject*) {
+        settings::BackupBeforeWrite.Set(DeviceBackupBeforeWrite->isChecked());
+    };
     FormTransfer = std::make_unique<TFormTransfer>();
     FormTransfer->OnStop = [this] { Stop(); };
     transfer_.Listen([this] {
@@ -137,6 +145,41 @@ void DeviceTransfers::BankWrite() {
         status_.Say(QStringLiteral("Bank Write cancelled: nothing sent"));
         return;
     }
+    if (DeviceBackupBeforeWrite->isChecked() && OnBackup) return BackUpThenWrite();
+    WriteBank();
+}
+
+void DeviceTransfers::BackUpThenWrite() {
+    auto kept = std::make_shared<bool>(false);
+    TransferPlan plan{.name = "Backup Before Bank Write",
+                      .steps = {Request(tw::PROG_ALL, "sending SYSEX data request to Midi output device")},
+                      .answer = tw::PROG_ALL,
+                      .asked = "the request for the bank to back up",
+                      .locksBank = true};
+    plan.check = [this, kept](const std::uint8_t* bytes, std::size_t count) -> std::string {
+        // Decoded without the log's and the dumps' trace: the answer is kept, not received.
+        const std::vector<tw::collection::FileBank> banks = tw::collection::DumpedBanks(bytes, count);
+        if (banks.size() != 1 || banks[0].records.size() != tw::kBankSize)
+            return "Bank Write stopped, nothing written: the unit sent no whole bank to back up";
+        tw::PatchBankData unit;
+        for (const auto& [slot, record] : banks[0].records) unit[slot] = record;
+        if (const std::string failure = OnBackup(unit); !failure.empty())
+            return "Bank Write stopped, nothing written: the backup could not be kept: " + failure;
+        *kept = true;
+        return {};
+    };
+    plan.ended = [this, kept] {
+        if (!*kept) {
+            tw::LogLine("Bank Write stopped: no backup, nothing written");
+            return;
+        }
+        // Once this transfer has ended.
+        QTimer::singleShot(0, &window_, [this] { WriteBank(); });
+    };
+    transfer_.Start(std::move(plan));
+}
+
+void DeviceTransfers::WriteBank() {
     const auto written = std::make_shared<const tw::PatchBankData>(bank_.Bank());
     TransferPlan plan{.name = "Bank Write", .stopped = WrittenPrograms, .locksBank = true};
     for (int n = 0; n < tw::kBankSize; ++n)

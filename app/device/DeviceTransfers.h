@@ -30,6 +30,11 @@ public:
     ~DeviceTransfers();
 
     tw::forms::MenuItem* DeviceVerifyWrites;
+    // Device > Back Up Before Writing: while checked, a Bank Write first
+    // reads the unit's bank and hands it to OnBackup, which keeps it and
+    // returns "" or why it could not; the write starts only once it is kept.
+    tw::forms::MenuItem* DeviceBackupBeforeWrite;
+    std::function<std::string(const tw::PatchBankData& unit)> OnBackup;
     std::unique_ptr<TFormTransfer> FormTransfer;
 
     void PatchRead(std::uint8_t program);
@@ -52,6 +57,10 @@ public:
     void Listen(std::function<void()> listener) { transfer_.Listen(std::move(listener)); }
 
 private:
+    // The unit's bank read and kept, then WriteBank; nothing written when
+    // that fails.
+    void BackUpThenWrite();
+    void WriteBank();
     // Patch Write's and Bank Write's plan of dumps of written, paced with the
     // gap the settings give, and, while verify is on, the request for
     // readBack (a program, or PROG_ALL) whose answer is compared with written.

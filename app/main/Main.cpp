@@ -125,6 +125,7 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     const auto mayReplace = [this] { return bankChanges_ && MayPutBankAside(); };
     Collection = std::make_unique<CollectionWindow>(TheBank, *this, *MenuFile, FileOpenRecent->menuAction(),
                                                         *MenuView, CollectionWindow::Hooks{mayReplace, audition});
+    Transfers->OnBackup = [this](const tw::PatchBankData& unit) { return Collection->Backup(unit); };
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {
         EnableDeviceCommands();

@@ -37,6 +37,8 @@ inline const Setting<std::string> LastOutput{QStringLiteral("Device/LastOpenedOu
 inline const Setting<bool> OpenAtStart{QStringLiteral("Device/OpenAtStart"), false};
 inline const Setting<bool> LiveAudition{QStringLiteral("Device/LiveAudition"), false};
 inline const Setting<bool> VerifyWrites{QStringLiteral("Device/VerifyWrites"), true};
+// Before a Bank Write the unit's bank is read and kept in the collection.
+inline const Setting<bool> BackupBeforeWrite{QStringLiteral("Device/BackupBeforeWrite"), true};
 // The pause after each dump of a write, beyond its wire time: the unit
 // stores a program before it takes the next.
 inline const Setting<int> WriteGapMs{QStringLiteral("Device/WriteGapMs"), 100};

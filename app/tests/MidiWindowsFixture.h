@@ -27,6 +27,8 @@ protected:
         service.outPorts = {"tonewright-sim"};
         service.inPorts = {"tonewright-sim"};
         AppFixture::SetUp();
+        // A Bank Write sends the bank at once: the backup before it has tests of its own.
+        BackupBeforeWrite(false);
     }
     void TearDown() override {
         VerifyWrites(true);  // as every test starts
@@ -39,6 +41,12 @@ protected:
     void StartupOpeningTheDevice() {
         tw::testing::ModalDriver user([](QWidget*) { FormDevice->ButtonMidiDevOpen->click(); });
         MainForm->Startup();
+    }
+
+    // Device > Back Up Before Writing clicked into the state on.
+    static void BackupBeforeWrite(bool on) {
+        tw::forms::MenuItem* item = MainForm->Transfers->DeviceBackupBeforeWrite;
+        if (item->isChecked() != on) item->Click();
     }
 
     // Device > Verify Writes clicked into the state on.
