@@ -157,6 +157,11 @@ void CollectionWindow::Choose(int row) {
         if (const std::optional<PatchRecord> record = db_->Record(r->patch)) hooks_.audition(*record);
 }
 
+std::optional<PatchRecord> CollectionWindow::ChosenPatch() {
+    const std::optional<collection::PatchRow> r = model_.Row(Dock->ListCollection->currentIndex().row());
+    return r && Db() ? db_->Record(r->patch) : std::nullopt;
+}
+
 void CollectionWindow::MarkFavourite(bool on) {
     const int row = Dock->ListCollection->currentIndex().row();
     const std::optional<collection::PatchRow> r = model_.Row(row);

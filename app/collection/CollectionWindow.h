@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/bank/BankSession.h"
@@ -53,6 +54,8 @@ public:
     // The unit's bank kept as a dated snapshot, before a Bank Write: "" or
     // why it could not be.
     std::string Backup(const PatchBankData& unit);
+    // The patch chosen in the collection's list, if any.
+    std::optional<PatchRecord> ChosenPatch();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -182,6 +182,12 @@ void Exploration::Nudge() {
     target->setObjectName("NudgeTarget");
     target->setRange(0, kBankSize - 1);
     target->setValue(*n == 0 ? 1 : 0);
+    // Or the patch chosen in the collection, when one is.
+    const std::optional<PatchRecord> chosen = collectionPatch_ ? collectionPatch_() : std::nullopt;
+    auto* fromCollection = new QCheckBox("The patch chosen in the &collection", &dialog);
+    fromCollection->setObjectName("NudgeFromCollection");
+    fromCollection->setEnabled(chosen.has_value());
+    QObject::connect(fromCollection, &QCheckBox::toggled, target, &QWidget::setDisabled);
     auto* amount = new QSpinBox(&dialog);
     amount->setObjectName("NudgeAmount");
     amount->setRange(0, 100);
@@ -195,6 +201,7 @@ void Exploration::Nudge() {
     auto* seed = new QLineEdit(SeedText(randomSeed_), &dialog);
     seed->setObjectName("NudgeSeed");
     layout->addRow("&Patch:", target);
+    layout->addRow(fromCollection);
     layout->addRow("&Amount:", amount);
     layout->addRow(toward);
     layout->addRow(away);
@@ -207,12 +214,14 @@ void Exploration::Nudge() {
     const std::uint64_t s = SeedOf(seed->text()).value_or(randomSeed_);
     randomSeed_ = s + 1;
     const BankDocument& bank = bank_.Document();
+    const bool collected = fromCollection->isChecked() && chosen;
     const PatchRecord after =
-        explore::Nudged(bank[*n], bank[target->value()], Locks(), amount->value() / 100.0,
+        explore::Nudged(bank[*n], collected ? *chosen : bank[target->value()], Locks(), amount->value() / 100.0,
                         away->isChecked() ? explore::Direction::Away : explore::Direction::Toward, s);
     bank_.Document().SetPatch(*n, after, ChangeSource::Explore, "Nudge");
-    LogLine("Nudge: patch " + std::to_string(*n) + (away->isChecked() ? " away from " : " toward ") + "patch " +
-            std::to_string(target->value()) + ", seed " + std::to_string(s));
+    LogLine("Nudge: patch " + std::to_string(*n) + (away->isChecked() ? " away from " : " toward ") +
+            (collected ? "the collection's patch" : "patch " + std::to_string(target->value())) + ", seed " +
+            std::to_string(s));
 }
 
 void Exploration::OpenMorph() {

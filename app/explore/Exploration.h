@@ -7,6 +7,7 @@
 // the unit while they are held outside the bank.
 #include <QAction>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     std::uint64_t RandomSeed() const { return randomSeed_; }
     void SetRandomSeed(std::uint64_t seed) { randomSeed_ = seed; }
 
+    // Where Nudge finds the collection's chosen patch, once there is one.
+    void OfferCollection(std::function<std::optional<PatchRecord>()> chosen) { collectionPatch_ = std::move(chosen); }
+
     std::unique_ptr<MorphWindow> Morph;
     std::unique_ptr<ClimbWindow> Climb;
 
@@ -78,6 +82,7 @@ private:
         int step;  // the history's index after it
     };
     std::optional<Drawn> last_;
+    std::function<std::optional<PatchRecord>()> collectionPatch_;
 };
 
 }  // namespace tw::app

@@ -126,6 +126,7 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     Collection = std::make_unique<CollectionWindow>(TheBank, *this, *MenuFile, FileOpenRecent->menuAction(),
                                                         *MenuView, CollectionWindow::Hooks{mayReplace, audition});
     Transfers->OnBackup = [this](const tw::PatchBankData& unit) { return Collection->Backup(unit); };
+    Explore->OfferCollection([this] { return Collection->ChosenPatch(); });
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {
         EnableDeviceCommands();

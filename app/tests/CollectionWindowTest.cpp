@@ -4,9 +4,12 @@
 // and imported off the window thread, a collection bank opened through the
 // unsaved-bank guard, and the unit's banks kept as snapshots.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QUrl>
 #include <cstring>
@@ -14,6 +17,7 @@
 #include <memory>
 
 #include "app/collection/CollectionWindow.h"
+#include "app/explore/Exploration.h"
 #include "app/main/Main.h"
 #include "app/tests/AppFixture.h"
 #include "collection/Import.h"
@@ -148,6 +152,33 @@ TEST_F(CollectionWindowTest, APatchDraggedOntoASlotIsOneStepToUndo) {
     MainForm->EditUndo->trigger();
     EXPECT_TRUE(Same(MainForm->Bank[20], before));
     EXPECT_FALSE(MainForm->EditUndo->isEnabled());
+}
+
+// Edit > Nudge can take the patch chosen in the collection as its target.
+TEST_F(CollectionWindowTest, NudgeGoesTowardThePatchChosenInTheCollection) {
+    ImportTwoBanks();
+    ShowCollection();
+    QTest::keyClicks(dock->EditCollectionFind, "warm");
+    ASSERT_EQ(Rows(), 1);
+    dock->ListCollection->setFocus();
+    dock->ListCollection->setCurrentIndex(dock->ListCollection->model()->index(0, 0));
+    const tw::PatchRecord chosen = *window->ChosenPatch();
+    MainForm->Editor->QuadPatchNum->SetText("20");
+    QTest::keyClick(MainForm->Editor->QuadPatchNum, Qt::Key_Return);
+    bool offered = false;
+    tw::testing::ModalDriver user([&](QWidget* dialog) {
+        auto* fromCollection = dialog->findChild<QCheckBox*>("NudgeFromCollection");
+        offered = fromCollection->isEnabled();
+        fromCollection->click();
+        dialog->findChild<QSpinBox*>("NudgeAmount")->setValue(100);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    MainForm->Explore->EditNudge->trigger();
+    ASSERT_TRUE(user.Done());
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(MainForm->Bank[20].ReverbDecay, chosen.ReverbDecay);
+    EXPECT_EQ(MainForm->Bank[20].PreGate, chosen.PreGate);
+    EXPECT_EQ(MainForm->EditUndo->text(), "&Undo Nudge");
 }
 
 TEST_F(CollectionWindowTest, AFolderDroppedOnTheWindowIsImported) {
