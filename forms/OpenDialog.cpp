@@ -60,8 +60,9 @@ bool OpenDialog::Execute() {
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setNameFilters(NameFilters(filter_));
     dialog.setDefaultSuffix(defaultExt_);
-    // A wildcard name only repeats the filter; a real name is offered as typed.
-    if (!fileName_.contains(QLatin1Char('*')) && !fileName_.contains(QLatin1Char('?')))
+    // A wildcard name only repeats the filter; a real name is offered as typed;
+    // no name offers none.
+    if (!fileName_.isEmpty() && !fileName_.contains(QLatin1Char('*')) && !fileName_.contains(QLatin1Char('?')))
         dialog.selectFile(fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
