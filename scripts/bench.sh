@@ -31,6 +31,7 @@ gbench bank "$b/tonewright_bench" --benchmark_repetitions=3 --benchmark_report_a
 gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|PlainControls|MoveOneBar)' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
+gbench collection "$b/tonewright_collection_bench"
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
 # Whole processes: a bank dump converted by the bank tool; start-up against
 # an empty window and against the plain controls' window, turn about.
