@@ -103,6 +103,9 @@ std::string FilterSql(const PatchFilter& f) {
     if (f.bank > 0) where += " AND s.bank = ?3";
     if (f.favourites) where += " AND p.favourite = 1";
     if (!f.tag.empty()) where += " AND EXISTS (SELECT 1 FROM tags t WHERE t.patch = p.id AND t.tag = ?4)";
+    if (f.duplicates)
+        where += " AND p.fingerprint IN (SELECT p3.fingerprint FROM slots s3 JOIN patches p3 ON p3.id = s3.patch"
+                 " GROUP BY p3.fingerprint HAVING count(*) > 1)";
     return where;
 }
 
@@ -333,7 +336,8 @@ std::vector<PatchRow> Collection::FindPatches(const PatchFilter& filter, std::in
                 " (SELECT count(DISTINCT s2.bank) FROM patches p2 JOIN slots s2 ON s2.patch = p2.id"
                 "  WHERE p2.fingerprint = p.fingerprint)"
                 " FROM slots s JOIN patches p ON p.id = s.patch JOIN banks b ON b.id = s.bank" +
-                    FilterSql(filter) + " ORDER BY s.bank, s.slot LIMIT ?5 OFFSET ?6");
+                    FilterSql(filter) + (filter.duplicates ? " ORDER BY p.fingerprint, s.bank, s.slot" : " ORDER BY s.bank, s.slot") +
+                    " LIMIT ?5 OFFSET ?6");
     BindFilter(s, filter);
     s.Bind(5, std::int64_t{limit}).Bind(6, offset);
     std::vector<PatchRow> rows;

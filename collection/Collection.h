@@ -56,6 +56,8 @@ struct PatchFilter {
     std::int64_t bank = 0;  // a bank, or any
     bool favourites = false;
     std::string tag{};    // a tag, or any
+    // Only the sounds held in more than one slot, each sound's places together.
+    bool duplicates = false;
 };
 
 // One slot of one bank, as the collection lists it.

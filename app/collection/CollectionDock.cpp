@@ -56,6 +56,7 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
       EditCollectionFind(new QLineEdit),
       CollectionConfiguration(new QComboBox),
       CollectionFavourites(new QCheckBox(QStringLiteral("Favourites"))),
+      CollectionDuplicates(new QCheckBox(QStringLiteral("Held twice"))),
       TreeCollectionBanks(new QTreeWidget),
       ListCollection(new CollectionView(*this)),
       CollectionFavourite(new QToolButton),
@@ -70,6 +71,7 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     CollectionConfiguration->addItem(QStringLiteral("Every configuration"), -1);
     for (int c = 0; c < kConfigCount; ++c) CollectionConfiguration->addItem(QString::fromLatin1(kConfigNames[c]), c);
     CollectionFavourites->setObjectName("CollectionFavourites");
+    CollectionDuplicates->setObjectName("CollectionDuplicates");
 
     TreeCollectionBanks->setObjectName("TreeCollectionBanks");
     TreeCollectionBanks->setHeaderHidden(true);
@@ -97,6 +99,7 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     auto* filters = new QHBoxLayout;
     filters->addWidget(CollectionConfiguration, 1);
     filters->addWidget(CollectionFavourites);
+    filters->addWidget(CollectionDuplicates);
     auto* patch = new QHBoxLayout;
     patch->addWidget(CollectionFavourite);
     patch->addWidget(EditCollectionTag, 1);
@@ -120,6 +123,7 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     connect(EditCollectionFind, &QLineEdit::textChanged, this, filterChanged);
     connect(CollectionConfiguration, &QComboBox::currentIndexChanged, this, filterChanged);
     connect(CollectionFavourites, &QCheckBox::toggled, this, filterChanged);
+    connect(CollectionDuplicates, &QCheckBox::toggled, this, filterChanged);
     connect(TreeCollectionBanks, &QTreeWidget::currentItemChanged, this, filterChanged);
 }
 
@@ -156,6 +160,7 @@ collection::PatchFilter CollectionDock::Filter() const {
     filter.config = CollectionConfiguration->currentData().toInt();
     filter.bank = ChosenBank();
     filter.favourites = CollectionFavourites->isChecked();
+    filter.duplicates = CollectionDuplicates->isChecked();
     return filter;
 }
 

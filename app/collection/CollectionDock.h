@@ -27,6 +27,8 @@ public:
     QLineEdit* const EditCollectionFind;
     QComboBox* const CollectionConfiguration;
     QCheckBox* const CollectionFavourites;
+    // Only the sounds held more than once, with every name and place.
+    QCheckBox* const CollectionDuplicates;
     QTreeWidget* const TreeCollectionBanks;
     QTableView* const ListCollection;
     QToolButton* const CollectionFavourite;

@@ -112,6 +112,28 @@ TEST_F(CollectionWindowTest, TheFindBoxAndTheFiltersNarrowTheList) {
     EXPECT_EQ(Cell(0, tw::app::CollectionModel::Bank), "live.syx");
 }
 
+TEST_F(CollectionWindowTest, SoundsHeldTwiceAreListedPlaceByPlaceWithEveryName) {
+    ImportTwoBanks();
+    tw::testing::WriteBank(folder / "more/other.tnw", tw::testing::SoundBank(6, "Other"));
+    {
+        std::unique_ptr<Collection> db;
+        std::string notice;
+        ASSERT_TRUE(Collection::Open(DefaultCollectionPath(), db, notice).Ok());
+        ASSERT_EQ(Import(*db, {folder / "more"}).banksAdded, 1);
+    }
+    ShowCollection();
+    EXPECT_EQ(Rows(), 300);
+    dock->CollectionDuplicates->setChecked(true);
+    ASSERT_EQ(Rows(), 200);  // the live bank's 100 sounds in both files, the other bank's none
+    // Each sound's two places follow one another.
+    for (int row = 0; row < 200; row += 2) {
+        EXPECT_EQ(Cell(row, tw::app::CollectionModel::Slot), Cell(row + 1, tw::app::CollectionModel::Slot)) << row;
+        EXPECT_NE(Cell(row, tw::app::CollectionModel::Bank), Cell(row + 1, tw::app::CollectionModel::Bank)) << row;
+    }
+    dock->CollectionDuplicates->setChecked(false);
+    EXPECT_EQ(Rows(), 300);
+}
+
 TEST_F(CollectionWindowTest, AFavouriteIsStarredAndFiltered) {
     ImportTwoBanks();
     ShowCollection();
