@@ -27,22 +27,6 @@ std::uint64_t SoundFingerprint(const PatchRecord& record) {
     return Hash64(image, sizeof image);
 }
 
-std::string NameText(const PatchRecord& record) {
-    std::string text;
-    for (std::uint8_t c : record.Name) {
-        if (c == 0) break;
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-            text += '?';
-        } else if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
-
 std::string HexText(std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "patch/NameText.h"
+
 namespace tw::bank {
 
 namespace {
@@ -30,30 +32,12 @@ int ElementValue(const std::uint8_t* p, FieldKind kind) {
     }
 }
 
-// Latin-1, as the name box stores it, to UTF-8; control characters as '?'.
-void AppendLatin1(std::string& text, std::uint8_t c) {
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-        text += '?';
-    } else if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
 std::span<const RecordField> RecordFields() { return kFields; }
 
-std::string PatchName(const PatchRecord& record) {
-    std::string text;
-    for (std::uint8_t c : record.Name) {
-        if (c == 0) break;
-        AppendLatin1(text, c);
-    }
-    return text;
-}
+std::string PatchName(const PatchRecord& record) { return NameText(record); }
 
 std::string FieldValue(const PatchRecord& record, const RecordField& field) {
     if (field.kind == Text) return PatchName(record);
