@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <type_traits>
 
 #include "app/settings/Settings.h"
 
