@@ -2,12 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <map>
 
+#include "forms/ChoiceTable.h"
 #include "patch/Config.h"
 
 namespace tw::app {
@@ -17,29 +16,17 @@ namespace {
 constexpr int kBankRole = Qt::UserRole;  // a tree item's bank, 0 for a group
 
 // Only the user's clicks and keys choose a patch, not a reload.
-class CollectionView : public QTableView {
+class CollectionView : public forms::ChoiceTable {
 public:
     explicit CollectionView(CollectionDock& dock) : dock_(dock) {}
 
 protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-        QTableView::currentChanged(current, previous);
-        if (userInput_ && current.isValid() && dock_.OnChoose) dock_.OnChoose(current.row());
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        userInput_ = true;
-        QTableView::mousePressEvent(event);
-        userInput_ = false;
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        userInput_ = true;
-        QTableView::keyPressEvent(event);
-        userInput_ = false;
+    void UserChose(const QModelIndex& current) override {
+        if (dock_.OnChoose) dock_.OnChoose(current.row());
     }
 
 private:
     CollectionDock& dock_;
-    bool userInput_ = false;
 };
 
 QString BankText(const collection::BankInfo& b) {

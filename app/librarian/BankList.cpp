@@ -3,36 +3,24 @@
 #include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/ChoiceTable.h"
 #include "patch/Config.h"
 
 namespace tw::app {
 
 // The list's view: only the user's clicks and keys choose a patch, not the
 // current row moving because the filter hid it or the editor showed another.
-class BankView : public QTableView {
+class BankView : public forms::ChoiceTable {
 public:
-    explicit BankView(BankList& list) : QTableView(&list), list_(list) {}
+    explicit BankView(BankList& list) : ChoiceTable(&list), list_(list) {}
 
 protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-        QTableView::currentChanged(current, previous);
-        if (userInput_ && current.isValid() && list_.OnChoose)
-            list_.OnChoose(current.data(BankListModel::SlotRole).toInt());
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        userInput_ = true;
-        QTableView::mousePressEvent(event);
-        userInput_ = false;
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        userInput_ = true;
-        QTableView::keyPressEvent(event);
-        userInput_ = false;
+    void UserChose(const QModelIndex& current) override {
+        if (list_.OnChoose) list_.OnChoose(current.data(BankListModel::SlotRole).toInt());
     }
 
     // Shift moves, as the platform's drag decides.
@@ -55,7 +43,6 @@ private:
     }
 
     BankList& list_;
-    bool userInput_ = false;
 };
 
 namespace {
