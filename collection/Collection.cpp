@@ -393,6 +393,13 @@ std::vector<std::string> Collection::Tags(std::int64_t patch) {
     return tags;
 }
 
+std::vector<std::string> Collection::AllTags() {
+    Statement s(db_, "SELECT DISTINCT tag FROM tags ORDER BY tag");
+    std::vector<std::string> tags;
+    while (s.Step() == SQLITE_ROW) tags.push_back(s.Text(0));
+    return tags;
+}
+
 Result Collection::Execute(const char* sql) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Result{} : SqliteFailure(db_, rc, "running a statement");

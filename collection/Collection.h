@@ -124,6 +124,8 @@ public:
     Result SetFavourite(std::int64_t patch, bool favourite);
     Result AddTag(std::int64_t patch, const std::string& tag);
     std::vector<std::string> Tags(std::int64_t patch);
+    // Every tag some patch has, in order.
+    std::vector<std::string> AllTags();
 
     // For tests and tools: runs sql as it stands.
     Result Execute(const char* sql);

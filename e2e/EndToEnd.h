@@ -6,6 +6,7 @@
 // simulator and the server stopped, also when the test fails.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStringList>
 #include <algorithm>
@@ -114,6 +115,28 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+
+    // Clicks the command and returns the text of the error window that ends
+    // it, dismissed; "" when it ended without one.
+    std::string ErrorFrom(QPushButton* command) {
+        std::string shown;
+        tw::testing::ModalDriver user([&](QWidget* modal) {
+            if (modal != FormError) return;
+            shown = FormError->LabelError->Caption().toStdString();
+            FormError->ButtonOk->click();
+        });
+        command->click();
+        EXPECT_TRUE(RunUntil([&] { return user.Done() || !MainForm->Transfers->Running().Running(); }));
+        RunUntil([&] { return user.Done(); }, std::chrono::milliseconds(200));  // the window comes as the transfer ends
+        return shown;
+    }
+
+    // A simulator command, done before the next message reaches it.
+    void Simulator(const std::string& command) {
+        sim->Command(command);
+        sim->Command("edits");
+        ASSERT_TRUE(sim->WaitFor("edits: "));
     }
 
     // The user types the number into the patch number box and presses Enter.

@@ -55,27 +55,6 @@ protected:
         MainForm->QuadBankWrite->click();
     }
 
-    // Clicks the command and returns the text of the error window that ends
-    // it, dismissed; "" when it ended without one.
-    std::string ErrorFrom(QPushButton* command) {
-        std::string shown;
-        tw::testing::ModalDriver user([&](QWidget* modal) {
-            if (modal != FormError) return;
-            shown = FormError->LabelError->Caption().toStdString();
-            FormError->ButtonOk->click();
-        });
-        command->click();
-        EXPECT_TRUE(RunUntil([&] { return user.Done() || !MainForm->Transfers->Running().Running(); }));
-        RunUntil([&] { return user.Done(); }, 200ms);  // the window comes as the transfer ends
-        return shown;
-    }
-
-    // A simulator command, done before the next message reaches it.
-    void Simulator(const std::string& command) {
-        sim->Command(command);
-        sim->Command("edits");
-        ASSERT_TRUE(sim->WaitFor("edits: "));
-    }
 };
 
 TEST_F(WriteEndToEnd, BankWriteStopsWhenAskedThenLandsAllHundredPacedAndVerified) {

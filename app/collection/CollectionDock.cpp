@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "forms/ChoiceTable.h"
@@ -13,7 +14,8 @@ namespace tw::app {
 
 namespace {
 
-constexpr int kBankRole = Qt::UserRole;  // a tree item's bank, 0 for a group
+constexpr int kBankRole = Qt::UserRole;      // a tree item's bank, 0 for a group
+constexpr int kKindRole = Qt::UserRole + 1;  // its BankKind
 
 // Only the user's clicks and keys choose a patch, not a reload.
 class CollectionView : public forms::ChoiceTable {
@@ -29,9 +31,11 @@ private:
     CollectionDock& dock_;
 };
 
+// A snapshot under Unit by its name without that word: its date, and the
+// program of a one-program snapshot.
 QString BankText(const collection::BankInfo& b) {
-    QString text = b.kind == collection::BankKind::Unit ? QString::fromStdString(b.date)
-                                                        : QString::fromStdString(b.name);
+    QString text = QString::fromStdString(b.name);
+    if (b.kind == collection::BankKind::Unit && text.startsWith(QStringLiteral("Unit "))) text.remove(0, 5);
     if (b.version > 1) text += QStringLiteral(" (version %1)").arg(b.version);
     return text;
 }
@@ -42,13 +46,15 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     : QDockWidget(QStringLiteral("Collection"), parent),
       EditCollectionFind(new QLineEdit),
       CollectionConfiguration(new QComboBox),
+      CollectionTags(new QComboBox),
       CollectionFavourites(new QCheckBox(QStringLiteral("Favourites"))),
       CollectionDuplicates(new QCheckBox(QStringLiteral("Held twice"))),
       TreeCollectionBanks(new QTreeWidget),
       ListCollection(new CollectionView(*this)),
       CollectionFavourite(new QToolButton),
       EditCollectionTag(new QLineEdit),
-      CollectionOpenBank(new QToolButton) {
+      CollectionOpenBank(new QToolButton),
+      CollectionRestore(new QAction(QStringLiteral("&Restore"), this)) {
     setObjectName("DockCollection");
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     EditCollectionFind->setObjectName("EditCollectionFind");
@@ -57,11 +63,18 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     CollectionConfiguration->setObjectName("CollectionConfiguration");
     CollectionConfiguration->addItem(QStringLiteral("Every configuration"), -1);
     for (int c = 0; c < kConfigCount; ++c) CollectionConfiguration->addItem(QString::fromLatin1(kConfigNames[c]), c);
+    CollectionTags->setObjectName("CollectionTags");
+    CollectionTags->addItem(QStringLiteral("Every tag"));
     CollectionFavourites->setObjectName("CollectionFavourites");
     CollectionDuplicates->setObjectName("CollectionDuplicates");
 
     TreeCollectionBanks->setObjectName("TreeCollectionBanks");
     TreeCollectionBanks->setHeaderHidden(true);
+    CollectionRestore->setObjectName("CollectionRestore");
+    CollectionRestore->setToolTip(QStringLiteral("Write the snapshot back to the unit"));
+    CollectionRestore->setEnabled(false);
+    TreeCollectionBanks->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TreeCollectionBanks->addAction(CollectionRestore);
     ListCollection->setObjectName("ListCollection");
     ListCollection->verticalHeader()->hide();
     ListCollection->verticalHeader()->setDefaultSectionSize(ListCollection->fontMetrics().height() + 4);
@@ -82,15 +95,20 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     EditCollectionTag->setPlaceholderText(QStringLiteral("Add a tag"));
     CollectionOpenBank->setObjectName("CollectionOpenBank");
     CollectionOpenBank->setText(QStringLiteral("Open Bank"));
+    auto* restore = new QToolButton;
+    restore->setObjectName("CollectionRestoreButton");
+    restore->setDefaultAction(CollectionRestore);
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(CollectionConfiguration, 1);
+    filters->addWidget(CollectionTags, 1);
     filters->addWidget(CollectionFavourites);
     filters->addWidget(CollectionDuplicates);
     auto* patch = new QHBoxLayout;
     patch->addWidget(CollectionFavourite);
     patch->addWidget(EditCollectionTag, 1);
     patch->addWidget(CollectionOpenBank);
+    patch->addWidget(restore);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(TreeCollectionBanks);
     split->addWidget(ListCollection);
@@ -109,9 +127,13 @@ CollectionDock::CollectionDock(QWidget* parent, CollectionModel* model)
     };
     connect(EditCollectionFind, &QLineEdit::textChanged, this, filterChanged);
     connect(CollectionConfiguration, &QComboBox::currentIndexChanged, this, filterChanged);
+    connect(CollectionTags, &QComboBox::currentIndexChanged, this, filterChanged);
     connect(CollectionFavourites, &QCheckBox::toggled, this, filterChanged);
     connect(CollectionDuplicates, &QCheckBox::toggled, this, filterChanged);
-    connect(TreeCollectionBanks, &QTreeWidget::currentItemChanged, this, filterChanged);
+    connect(TreeCollectionBanks, &QTreeWidget::currentItemChanged, this, [this, filterChanged] {
+        CollectionRestore->setEnabled(SnapshotChosen());
+        filterChanged();
+    });
 }
 
 void CollectionDock::ShowBanks(const std::vector<collection::BankInfo>& banks) {
@@ -131,9 +153,20 @@ void CollectionDock::ShowBanks(const std::vector<collection::BankInfo>& banks) {
         }
         auto* item = new QTreeWidgetItem(parent, {BankText(b)});
         item->setData(0, kBankRole, QVariant::fromValue<qint64>(b.id));
+        item->setData(0, kKindRole, static_cast<int>(b.kind));
         if (b.id == chosen) TreeCollectionBanks->setCurrentItem(item);
     }
     for (QTreeWidgetItem* group : {files, unit, saved}) group->setExpanded(true);
+    CollectionRestore->setEnabled(SnapshotChosen());
+}
+
+void CollectionDock::ShowTags(const std::vector<std::string>& tags) {
+    const QString chosen = CollectionTags->currentData().toString();
+    const QSignalBlocker quiet(CollectionTags);
+    CollectionTags->clear();
+    CollectionTags->addItem(QStringLiteral("Every tag"));
+    for (const std::string& tag : tags) CollectionTags->addItem(QString::fromStdString(tag), QString::fromStdString(tag));
+    CollectionTags->setCurrentIndex(std::max(0, CollectionTags->findData(chosen)));
 }
 
 std::int64_t CollectionDock::ChosenBank() const {
@@ -141,11 +174,17 @@ std::int64_t CollectionDock::ChosenBank() const {
     return item ? item->data(0, kBankRole).toLongLong() : 0;
 }
 
+bool CollectionDock::SnapshotChosen() const {
+    const QTreeWidgetItem* item = TreeCollectionBanks->currentItem();
+    return ChosenBank() != 0 && item->data(0, kKindRole).toInt() == static_cast<int>(collection::BankKind::Unit);
+}
+
 collection::PatchFilter CollectionDock::Filter() const {
     collection::PatchFilter filter;
     filter.text = EditCollectionFind->text().trimmed().toStdString();
     filter.config = CollectionConfiguration->currentData().toInt();
     filter.bank = ChosenBank();
+    filter.tag = CollectionTags->currentData().toString().toStdString();
     filter.favourites = CollectionFavourites->isChecked();
     filter.duplicates = CollectionDuplicates->isChecked();
     return filter;

@@ -55,7 +55,10 @@ CollectionWindow::CollectionWindow(BankSession& bank, QMainWindow& window, forms
     ViewCollection->setText(QStringLiteral("&Collection"));
     viewMenu.addAction(ViewCollection);
     connect(Dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        if (shown) Refresh();
+        if (shown)
+            Refresh();
+        else
+            EndAudition();
     });
 
     Dock->OnFilter = [this] { model_.Show(Db(), Dock->Filter()); };
@@ -63,6 +66,7 @@ CollectionWindow::CollectionWindow(BankSession& bank, QMainWindow& window, forms
     connect(Dock->CollectionFavourite, &QToolButton::clicked, this, [this](bool on) { MarkFavourite(on); });
     connect(Dock->EditCollectionTag, &QLineEdit::returnPressed, this, [this] { AddTag(); });
     connect(Dock->CollectionOpenBank, &QToolButton::clicked, this, [this] { OpenBank(); });
+    connect(Dock->CollectionRestore, &QAction::triggered, this, [this] { Restore(); });
 
     window.setAcceptDrops(true);
     window.installEventFilter(this);
@@ -137,6 +141,7 @@ void CollectionWindow::Refresh() {
     collection::Collection* db = Db();
     if (!db) return;
     Dock->ShowBanks(db->Banks());
+    Dock->ShowTags(db->AllTags());
     model_.Show(db, Dock->Filter());
 }
 
@@ -154,7 +159,14 @@ void CollectionWindow::Choose(int row) {
     Say(QStringLiteral("%1, slot %2 of %3; known as %4").arg(QString::fromStdString(r->name)).arg(r->slot)
             .arg(QString::fromStdString(r->bankName), aliases.join(", ")));
     if (hooks_.audition)
-        if (const std::optional<PatchRecord> record = db_->Record(r->patch)) hooks_.audition(*record);
+        if (const std::optional<PatchRecord> record = db_->Record(r->patch))
+            if (hooks_.audition(*record)) auditioning_ = true;
+}
+
+void CollectionWindow::EndAudition() {
+    if (!auditioning_) return;
+    auditioning_ = false;
+    if (hooks_.endAudition) hooks_.endAudition();
 }
 
 std::optional<PatchRecord> CollectionWindow::ChosenPatch() {
@@ -179,6 +191,7 @@ void CollectionWindow::AddTag() {
     if (const Result result = db_->AddTag(r->patch, tag.toStdString()); !result.Ok())
         return ReportError(result, db_->Path().string());
     Dock->EditCollectionTag->clear();
+    Dock->ShowTags(db_->AllTags());
     Choose(Dock->ListCollection->currentIndex().row());
 }
 
@@ -198,19 +211,26 @@ void CollectionWindow::OpenBank() {
     Say(QStringLiteral("Opened %1 from the collection").arg(QString::fromStdString(info->name)));
 }
 
-Result CollectionWindow::Snapshot(const PatchBankData& unit) {
+// A snapshot of the chosen bank written back to the unit.
+void CollectionWindow::Restore() {
+    if (!Dock->SnapshotChosen() || !db_) return Say(QStringLiteral("Choose a snapshot of the unit first"));
+    if (hooks_.restore) hooks_.restore(db_->BankSlots(Dock->ChosenBank()));
+}
+
+// Named by the local time, and, for one program, its number.
+Result CollectionWindow::Snapshot(const collection::Slots& unit) {
     if (const Result opened = Open(); !opened.Ok()) return opened;
-    collection::Collection* db = db_.get();
     collection::NewBank snapshot;
     snapshot.kind = collection::BankKind::Unit;
     snapshot.name = "Unit " + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
-    for (int n = 0; n < kBankSize; ++n) snapshot.records.emplace_back(n, unit[n]);
-    const Result result = db->AddBanks({snapshot});
+    if (unit.size() == 1) snapshot.name += ", program " + std::to_string(unit[0].first);
+    snapshot.records = unit;
+    const Result result = db_->AddBanks({snapshot});
     if (result.Ok() && Dock->isVisible()) Refresh();
     return result;
 }
 
-std::string CollectionWindow::Backup(const PatchBankData& unit) {
+std::string CollectionWindow::Backup(const collection::Slots& unit) {
     const Result result = Snapshot(unit);
     return result.Ok() ? std::string() : Describe(result, collection::DefaultCollectionPath().string());
 }
@@ -218,7 +238,10 @@ std::string CollectionWindow::Backup(const PatchBankData& unit) {
 // Every bank the unit sends, read or not, is kept as a dated snapshot.
 void CollectionWindow::Heard(const BankChange& change) {
     if (change.source != ChangeSource::Unit || !change.wholeBank) return;
-    if (const Result result = Snapshot(bank_.Document().Bank()); !result.Ok())
+    const PatchBankData& bank = bank_.Document().Bank();
+    collection::Slots unit;
+    for (int n = 0; n < kBankSize; ++n) unit.emplace_back(n, bank[n]);
+    if (const Result result = Snapshot(unit); !result.Ok())
         ReportError(result, collection::DefaultCollectionPath().string());
 }
 

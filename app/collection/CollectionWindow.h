@@ -1,8 +1,9 @@
 #pragma once
 // The collection on the main window: File > Import Folder... and files or
 // folders dropped on the window, imported off the window thread; View >
-// Collection, the dock; the unit's banks kept as dated snapshots. The
-// database opens when first used, never at start-up.
+// Collection, the dock; the unit's banks and programs kept as dated
+// snapshots, and restored. The database opens when first used, never at
+// start-up.
 #include <QAction>
 #include <QObject>
 #include <filesystem>
@@ -31,9 +32,13 @@ public:
     struct Hooks {
         // The unsaved-bank guard, before a collection bank replaces the bank.
         std::function<bool()> mayPutBankAside;
-        // Sends a chosen patch to the unit's edit buffer while Live
-        // Audition is on; does nothing otherwise.
-        std::function<void(const PatchRecord& record)> audition;
+        // Plays a chosen patch on the unit's edit buffer while Live
+        // Audition is on, paced as every audition is: whether it did.
+        std::function<bool(const PatchRecord& record)> audition;
+        // Goes back to hearing the editor's patch.
+        std::function<void()> endAudition;
+        // Writes a snapshot's programs back to the unit.
+        std::function<void(const collection::Slots& snapshot)> restore;
     };
     // Adds FileImportFolder before the item before, ViewCollection to the
     // View menu, and the dock (hidden) to the window.
@@ -51,11 +56,14 @@ public:
     const ImportJob* Importing() const { return job_.get(); }
     // The collection, opened on first use; null when it cannot be (said).
     collection::Collection* Db();
-    // The unit's bank kept as a dated snapshot, before a Bank Write: "" or
-    // why it could not be.
-    std::string Backup(const PatchBankData& unit);
+    // The unit's programs (its bank, or the one a Patch Write replaces)
+    // kept as a dated snapshot: "" or why they could not be.
+    std::string Backup(const collection::Slots& unit);
     // The patch chosen in the collection's list, if any.
     std::optional<PatchRecord> ChosenPatch();
+    // The patch chosen last is no longer heard in place of the editor's:
+    // the user turned to the editor, or closed the dock.
+    void EndAudition();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,13 +78,15 @@ private:
     void MarkFavourite(bool on);
     void AddTag();
     void OpenBank();
-    Result Snapshot(const PatchBankData& unit);
+    void Restore();
+    Result Snapshot(const collection::Slots& unit);
     void Heard(const BankChange& change);
     void Say(const QString& text) const;
 
     Hooks hooks_;
     std::unique_ptr<collection::Collection> db_;
     std::unique_ptr<ImportJob> job_;
+    bool auditioning_ = false;  // a chosen patch is heard in place of the editor's
 };
 
 }  // namespace tw::app

@@ -58,20 +58,32 @@ std::string WrittenPrograms(int sent) {
            (sent == last ? "program " + N(last) : N(sent) + "–" + N(last)) + " not";
 }
 
-bool UserWantsBankWrite(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, tw::forms::Application::Title(),
-                    QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
-                                   "This replaces every program in the unit."),
+// Asked before a write replaces programs of the unit: the whole bank, or
+// one program restored from a snapshot.
+bool UserWantsWrite(QWidget* parent, std::uint8_t program) {
+    const QString question =
+        program == tw::PROG_ALL
+            ? QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
+                             "This replaces every program in the unit.")
+            : QStringLiteral("Write the snapshot's program %1 to the unit's memory %1? "
+                             "This replaces program %1 in the unit.")
+                  .arg(program);
+    QMessageBox box(QMessageBox::Question, tw::forms::Application::Title(), question,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+// What a write is called in the log, the status bar and its errors.
+std::string WriteName(std::uint8_t program) {
+    return program == tw::PROG_ALL ? "Bank Write" : "Patch Write " + N(program);
 }
 
 }  // namespace
 
 DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
                                  tw::forms::Menu& deviceMenu)
-    : bank_(bank), window_(window), status_(window, device, transfer_) {
+    : device_(device), bank_(bank), window_(window), status_(window, device, transfer_) {
     deviceMenu.addSeparator();
     DeviceVerifyWrites = deviceMenu.AddItem("DeviceVerifyWrites", "&Verify Writes");
     DeviceVerifyWrites->setCheckable(true);
@@ -133,54 +145,87 @@ TransferPlan DeviceTransfers::WritePlan(TransferPlan plan, const Written& writte
 }
 
 void DeviceTransfers::PatchWrite(std::uint8_t program) {
-    const auto written = std::make_shared<const tw::PatchBankData>(bank_.Bank());
-    TransferPlan plan{.name = "Patch Write " + N(program),
-                      .steps = {Dump(written, program, "sending SYSEX program dump to Midi output device")}};
-    transfer_.Start(WritePlan(std::move(plan), written, program, "the read-back of program " + N(program)));
+    Write(program, std::make_shared<const tw::PatchBankData>(bank_.Bank()));
 }
 
 void DeviceTransfers::BankWrite() {
-    if (!UserWantsBankWrite(&window_)) {
-        tw::LogLine("Bank Write cancelled: nothing sent");
-        status_.Say(QStringLiteral("Bank Write cancelled: nothing sent"));
-        return;
-    }
-    if (DeviceBackupBeforeWrite->isChecked() && OnBackup) return BackUpThenWrite();
-    WriteBank();
+    if (Asked(tw::PROG_ALL, "Bank Write")) Write(tw::PROG_ALL, std::make_shared<const tw::PatchBankData>(bank_.Bank()));
 }
 
-void DeviceTransfers::BackUpThenWrite() {
+void DeviceTransfers::Restore(const Programs& programs) {
+    if (!device_.IsOpen() || transfer_.Running()) {
+        status_.Say(device_.IsOpen() ? QStringLiteral("Restore: wait until %1 has ended")
+                                           .arg(QString::fromStdString(transfer_.Name()))
+                                     : QStringLiteral("Restore: open the unit's device first"));
+        return;
+    }
+    const bool bank = programs.size() == tw::kBankSize;
+    if (!bank && programs.size() != 1) return status_.Say(QStringLiteral("Restore: the snapshot holds no program"));
+    const auto program = static_cast<std::uint8_t>(bank ? tw::PROG_ALL : programs[0].first);
+    auto written = std::make_shared<tw::PatchBankData>(bank_.Bank());
+    for (const auto& [slot, record] : programs) (*written)[slot] = record;
+    if (Asked(program, "Restore")) Write(program, std::move(written));
+}
+
+bool DeviceTransfers::Asked(std::uint8_t program, const std::string& command) {
+    if (UserWantsWrite(&window_, program)) return true;
+    tw::LogLine(command + " cancelled: nothing sent");
+    status_.Say(QString::fromStdString(command + " cancelled: nothing sent"));
+    return false;
+}
+
+void DeviceTransfers::Write(std::uint8_t program, Written written) {
+    if (DeviceBackupBeforeWrite->isChecked() && OnBackup) return BackUpThenWrite(program, std::move(written));
+    WriteNow(program, written);
+}
+
+void DeviceTransfers::WriteNow(std::uint8_t program, const Written& written) {
+    if (program == tw::PROG_ALL)
+        WriteBank(written);
+    else
+        WritePatch(program, written);
+}
+
+void DeviceTransfers::BackUpThenWrite(std::uint8_t program, Written written) {
+    const bool bank = program == tw::PROG_ALL;
+    const std::string name = WriteName(program);
+    const std::string what = bank ? "the bank" : "program " + N(program);
     auto kept = std::make_shared<bool>(false);
-    TransferPlan plan{.name = "Backup Before Bank Write",
-                      .steps = {Request(tw::PROG_ALL, "sending SYSEX data request to Midi output device")},
-                      .answer = tw::PROG_ALL,
-                      .asked = "the request for the bank to back up",
-                      .locksBank = true};
-    plan.check = [this, kept](const std::uint8_t* bytes, std::size_t count) -> std::string {
+    TransferPlan plan{.name = "Backup Before " + name,
+                      .steps = {Request(program, "sending SYSEX data request to Midi output device")},
+                      .answer = program,
+                      .asked = "the request for " + what + " to back up",
+                      .locksBank = bank};
+    plan.check = [this, kept, bank, program, name, what](const std::uint8_t* bytes, std::size_t count) -> std::string {
         // Decoded without the log's and the dumps' trace: the answer is kept, not received.
         const std::vector<tw::collection::FileBank> banks = tw::collection::DumpedBanks(bytes, count);
-        if (banks.size() != 1 || banks[0].records.size() != tw::kBankSize)
-            return "Bank Write stopped, nothing written: the unit sent no whole bank to back up";
-        tw::PatchBankData unit;
-        for (const auto& [slot, record] : banks[0].records) unit[slot] = record;
-        if (const std::string failure = OnBackup(unit); !failure.empty())
-            return "Bank Write stopped, nothing written: the backup could not be kept: " + failure;
+        const bool whole = banks.size() == 1 &&
+                           (bank ? banks[0].records.size() == tw::kBankSize
+                                 : banks[0].records.size() == 1 && banks[0].records[0].first == program);
+        if (!whole) return name + " stopped, nothing written: the unit sent no " + (bank ? "whole bank" : what) + " to back up";
+        if (const std::string failure = OnBackup(banks[0].records); !failure.empty())
+            return name + " stopped, nothing written: the backup could not be kept: " + failure;
         *kept = true;
         return {};
     };
-    plan.ended = [this, kept] {
+    plan.ended = [this, kept, program, name, written = std::move(written)] {
         if (!*kept) {
-            tw::LogLine("Bank Write stopped: no backup, nothing written");
+            tw::LogLine(name + " stopped: no backup, nothing written");
             return;
         }
         // Once this transfer has ended.
-        QTimer::singleShot(0, &window_, [this] { WriteBank(); });
+        QTimer::singleShot(0, &window_, [this, program, written] { WriteNow(program, written); });
     };
     transfer_.Start(std::move(plan));
 }
 
-void DeviceTransfers::WriteBank() {
-    const auto written = std::make_shared<const tw::PatchBankData>(bank_.Bank());
+void DeviceTransfers::WritePatch(std::uint8_t program, const Written& written) {
+    TransferPlan plan{.name = WriteName(program),
+                      .steps = {Dump(written, program, "sending SYSEX program dump to Midi output device")}};
+    transfer_.Start(WritePlan(std::move(plan), written, program, "the read-back of program " + N(program)));
+}
+
+void DeviceTransfers::WriteBank(const Written& written) {
     TransferPlan plan{.name = "Bank Write", .stopped = WrittenPrograms, .locksBank = true};
     for (int n = 0; n < tw::kBankSize; ++n)
         plan.steps.push_back(Dump(written, static_cast<std::uint8_t>(n),

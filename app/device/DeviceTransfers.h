@@ -7,8 +7,11 @@
 // bank as it is. One of them runs at a time: while one runs, the four are
 // disabled. Owns the transfer, the progress window and the status bar.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/device/DeviceSession.h"
 #include "app/device/StatusMain.h"
@@ -29,18 +32,28 @@ public:
                     tw::forms::Menu& deviceMenu);
     ~DeviceTransfers();
 
+    // Programs of the unit, each with its number, in order.
+    using Programs = std::vector<std::pair<int, tw::PatchRecord>>;
+
     tw::forms::MenuItem* DeviceVerifyWrites;
     // Device > Back Up Before Writing: while checked, a Bank Write first
-    // reads the unit's bank and hands it to OnBackup, which keeps it and
-    // returns "" or why it could not; the write starts only once it is kept.
+    // reads the unit's bank, and a Patch Write the program it replaces, and
+    // hands what the unit sent to OnBackup, which keeps it and returns "" or
+    // why it could not; the write starts only once it is kept.
     tw::forms::MenuItem* DeviceBackupBeforeWrite;
-    std::function<std::string(const tw::PatchBankData& unit)> OnBackup;
+    std::function<std::string(const Programs& unit)> OnBackup;
     std::unique_ptr<TFormTransfer> FormTransfer;
 
     void PatchRead(std::uint8_t program);
     void BankRead();
     void PatchWrite(std::uint8_t program);
     void BankWrite();
+    // Programs kept elsewhere (a snapshot of the unit) written back in place
+    // of the bank's: a whole bank as Bank Write writes it, after the same
+    // question; one program as Patch Write writes it, after a question of
+    // its own. Backed up before as they are. Refused, and said, while the
+    // device is closed or a transfer runs.
+    void Restore(const Programs& programs);
 
     // From the receive path: what the message was to the running transfer.
     Heard Offer(const std::uint8_t* bytes, std::size_t count) { return transfer_.Offer(bytes, count); }
@@ -57,15 +70,25 @@ public:
     void Listen(std::function<void()> listener) { transfer_.Listen(std::move(listener)); }
 
 private:
-    // The unit's bank read and kept, then WriteBank; nothing written when
-    // that fails.
-    void BackUpThenWrite();
-    void WriteBank();
+    using Written = std::shared_ptr<const tw::PatchBankData>;
+    // Whether the user lets command replace program (PROG_ALL: every
+    // program) of the unit; a Cancel is logged and said.
+    bool Asked(std::uint8_t program, const std::string& command);
+    // Program (PROG_ALL: the whole bank) of written to the unit, backed up
+    // first while Back Up Before Writing is checked.
+    void Write(std::uint8_t program, Written written);
+    // The unit's program (or bank) read and kept, then written; nothing
+    // written when that fails.
+    void BackUpThenWrite(std::uint8_t program, Written written);
+    void WriteNow(std::uint8_t program, const Written& written);
+    void WritePatch(std::uint8_t program, const Written& written);
+    void WriteBank(const Written& written);
     // Patch Write's and Bank Write's plan of dumps of written, paced with the
     // gap the settings give, and, while verify is on, the request for
     // readBack (a program, or PROG_ALL) whose answer is compared with written.
-    TransferPlan WritePlan(TransferPlan plan, const std::shared_ptr<const tw::PatchBankData>& written,
-                             std::uint8_t readBack, const std::string& asked) const;
+    TransferPlan WritePlan(TransferPlan plan, const Written& written, std::uint8_t readBack,
+                           const std::string& asked) const;
+    const DeviceSession& device_;
     const tw::BankDocument& bank_;
     QMainWindow& window_;
     Transfer transfer_;

@@ -9,7 +9,6 @@
 #include "app/collection/CollectionWindow.h"
 #include "app/windows/About.h"
 #include "app/windows/Debug.h"
-#include "app/windows/Report.h"
 #include "app/device/DevicePlay.h"
 #include "app/explore/Exploration.h"
 #include "app/device/DeviceTransfers.h"
@@ -21,8 +20,6 @@
 #include "common/StateFolder.h"
 #include "forms/Application.h"
 #include "midi/Midi.h"
-#include "midi/SysExOut.h"
-#include "sysex/SysEx.h"
 
 namespace tw::app {
 
@@ -117,15 +114,23 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     Explore = std::make_unique<Exploration>(TheBank, *Editor, *Play->Live, *this, *MenuEdit);
     // A patch chosen in the collection is heard, never stored, while Live Audition is on.
     const auto audition = [this](const tw::PatchRecord& record) {
-        if (!Play->Live->DeviceLiveAudition->isChecked() || !TheDevice.IsOpen() || Transfers->Running().Running()) return;
-        if (const int result = tw::SendPatch(record, tw::PROG_EDIT_BUFFER))
-            ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
+        if (!Play->Live->On()) return false;
+        Play->Live->Play(record);
+        return true;
     };
     // Nothing replaces the bank while a transfer keeps it.
     const auto mayReplace = [this] { return bankChanges_ && MayPutBankAside(); };
-    Collection = std::make_unique<CollectionWindow>(TheBank, *this, *MenuFile, FileOpenRecent->menuAction(),
-                                                        *MenuView, CollectionWindow::Hooks{mayReplace, audition});
-    Transfers->OnBackup = [this](const tw::PatchBankData& unit) { return Collection->Backup(unit); };
+    Collection = std::make_unique<CollectionWindow>(
+        TheBank, *this, *MenuFile, FileOpenRecent->menuAction(), *MenuView,
+        CollectionWindow::Hooks{mayReplace, audition, [this] { Play->Live->EndPlay(); },
+                                [this](const tw::collection::Slots& snapshot) { Transfers->Restore(snapshot); }});
+    // The editor's patch is heard again once the user turns to it.
+    Editor->ListenShown([this](int) { Collection->EndAudition(); });
+    Bank.Listen([this](const tw::BankChange& change) {
+        for (const tw::SlotChange& slot : change.changed)
+            if (slot.slot == Editor->CurrentPatch()) return Collection->EndAudition();
+    });
+    Transfers->OnBackup = [this](const tw::collection::Slots& unit) { return Collection->Backup(unit); };
     Explore->OfferCollection([this] { return Collection->ChosenPatch(); });
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {

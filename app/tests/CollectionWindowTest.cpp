@@ -1,5 +1,6 @@
 // The collection through the real main window: View > Collection, the find
-// box and the filters over a real database in the test's folder, a patch
+// box and the filters (configuration, tag, favourites, bank) over a real
+// database in the test's folder, a patch
 // dragged onto a bank list slot and undone, a folder dropped on the window
 // and imported off the window thread, a collection bank opened through the
 // unsaved-bank guard, and the unit's banks kept as snapshots.
@@ -146,6 +147,63 @@ TEST_F(CollectionWindowTest, AFavouriteIsStarredAndFiltered) {
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, tw::app::CollectionModel::Name), "Warm Lead");
     EXPECT_EQ(Cell(0, tw::app::CollectionModel::Favourite), QString::fromUtf8("\u2605"));
+}
+
+TEST_F(CollectionWindowTest, TheTagFilterOffersEveryTagAndNarrowsTheList) {
+    ImportTwoBanks();
+    ShowCollection();
+    ASSERT_EQ(dock->CollectionTags->count(), 1);
+    EXPECT_EQ(dock->CollectionTags->currentText(), "Every tag");
+    // The user finds a patch, chooses its first row and tags it: a tag is
+    // the patch's, in every bank that holds it.
+    const auto tag = [&](const char* name, const char* text) {
+        dock->EditCollectionFind->clear();
+        QTest::keyClicks(dock->EditCollectionFind, name);
+        ASSERT_GE(Rows(), 1) << name;
+        dock->ListCollection->setFocus();
+        QTest::keyClick(dock->ListCollection, Qt::Key_Down);
+        dock->EditCollectionTag->setFocus();
+        QTest::keyClicks(dock->EditCollectionTag, text);
+        QTest::keyClick(dock->EditCollectionTag, Qt::Key_Return);
+        dock->EditCollectionFind->clear();
+    };
+    tag("Live-03", "lead");  // in both banks
+    tag("Warm Lead", "lead");
+    tag("Warm Lead", "warm");
+    ASSERT_EQ(dock->CollectionTags->count(), 3);
+    EXPECT_EQ(dock->CollectionTags->itemText(1), "lead");
+    EXPECT_EQ(dock->CollectionTags->itemText(2), "warm");
+
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < Rows(); ++row) shown << Cell(row, tw::app::CollectionModel::Name);
+        shown.sort();
+        return shown;
+    };
+    dock->CollectionTags->setCurrentIndex(1);
+    EXPECT_EQ(names(), (QStringList{"Live-03", "Live-03", "Warm Lead"}));
+    // With the other filters: a tag and a name, a tag and a bank.
+    QTest::keyClicks(dock->EditCollectionFind, "live");
+    EXPECT_EQ(names(), (QStringList{"Live-03", "Live-03"}));
+    dock->EditCollectionFind->clear();
+    QTreeWidgetItem* syx = dock->TreeCollectionBanks->topLevelItem(0)->child(1)->child(0);
+    ASSERT_EQ(syx->text(0), "live.syx");
+    dock->TreeCollectionBanks->setCurrentItem(syx);
+    EXPECT_EQ(names(), (QStringList{"Live-03", "Warm Lead"}));
+    dock->TreeCollectionBanks->setCurrentItem(dock->TreeCollectionBanks->topLevelItem(0));
+    dock->CollectionTags->setCurrentIndex(2);
+    EXPECT_EQ(names(), QStringList{"Warm Lead"});
+
+    // A new tag keeps the one chosen.
+    dock->ListCollection->setFocus();
+    QTest::keyClick(dock->ListCollection, Qt::Key_Down);
+    QTest::keyClicks(dock->EditCollectionTag, "bright");
+    QTest::keyClick(dock->EditCollectionTag, Qt::Key_Return);
+    EXPECT_EQ(dock->CollectionTags->count(), 4);
+    EXPECT_EQ(dock->CollectionTags->currentText(), "warm");
+    EXPECT_EQ(names(), QStringList{"Warm Lead"});
+    dock->CollectionTags->setCurrentIndex(0);
+    EXPECT_EQ(Rows(), 200);
 }
 
 TEST_F(CollectionWindowTest, APatchDraggedOntoASlotIsOneStepToUndo) {

@@ -89,6 +89,8 @@ TEST_F(CollectionDatabase, FavouritesAndTagsFilterTheList) {
     ASSERT_TRUE(c->AddTag(rows[1].patch, "crunch").Ok());
     ASSERT_TRUE(c->AddTag(rows[1].patch, "blues").Ok());
     EXPECT_EQ(c->Tags(rows[1].patch), (std::vector<std::string>{"blues", "crunch"}));
+    ASSERT_TRUE(c->AddTag(rows[2].patch, "blues").Ok());
+    EXPECT_EQ(c->AllTags(), (std::vector<std::string>{"blues", "crunch"}));  // each once
     const auto favourites = c->FindPatches({.favourites = true}, 0, 100);
     ASSERT_EQ(favourites.size(), 1u);
     EXPECT_TRUE(favourites[0].favourite);
