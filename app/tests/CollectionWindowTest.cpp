@@ -6,6 +6,9 @@
 // unsaved-bank guard, and the unit's banks kept as snapshots.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QStatusBar>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QMimeData>
@@ -328,6 +331,31 @@ TEST_F(CollectionWindowTest, EveryBankTheUnitSendsIsASnapshot) {
     MainForm->StoreDump(unit, {tw::StoredDump::Kind::Program, 4}, tw::ChangeSource::Unit, "Patch Read",
                         TMainForm::View::Stay);
     EXPECT_EQ(db->Banks().size(), 1u);
+}
+
+// Restore is offered for a snapshot of the unit alone, and asks for the
+// unit's device before anything else.
+TEST_F(CollectionWindowTest, RestoreIsASnapshotsAndWaitsForTheDevice) {
+    ImportTwoBanks();
+    MainForm->StoreDump(tw::testing::SoundBank(12, "Unit"), {tw::StoredDump::Kind::Bank, -1}, tw::ChangeSource::Unit,
+                        "Bank Read", TMainForm::View::Stay);
+    ShowCollection();
+    EXPECT_FALSE(dock->CollectionRestore->isEnabled());
+    dock->TreeCollectionBanks->setCurrentItem(dock->TreeCollectionBanks->topLevelItem(0)->child(0)->child(0));
+    EXPECT_FALSE(dock->CollectionRestore->isEnabled()) << "a file";
+    QTreeWidgetItem* unit = dock->TreeCollectionBanks->topLevelItem(1);
+    ASSERT_EQ(unit->childCount(), 1);
+    // By its date, as the name gives it.
+    EXPECT_TRUE(QDateTime::fromString(unit->child(0)->text(0), "yyyy-MM-dd hh:mm:ss").isValid())
+        << unit->child(0)->text(0).toStdString();
+    dock->TreeCollectionBanks->setCurrentItem(unit->child(0));
+    ASSERT_TRUE(dock->CollectionRestore->isEnabled());
+    EXPECT_TRUE(dock->TreeCollectionBanks->actions().contains(dock->CollectionRestore));
+    tw::testing::ModalDriver user([](QWidget* modal) { modal->close(); });
+    dock->CollectionRestore->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(user.Done()) << "asked with no device open";
+    EXPECT_EQ(MainForm->statusBar()->findChild<QLabel*>("StatusTransfer")->text(), "Restore: open the unit's device first");
 }
 
 }  // namespace
