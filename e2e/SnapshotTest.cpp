@@ -1,5 +1,5 @@
 // The unit's history over the simulator, in a collection of the test's own:
-// a Bank Read kept as a dated snapshot; a Patch Write and a Bank Write that
+// a Bank Read kept as a dated snapshot; a Bank Write and a Patch Write that
 // first keep what the unit held; a silent unit that stops the write; and
 // Restore of a snapshot, after which the unit holds the snapshot again.
 #include <QMessageBox>
@@ -8,6 +8,7 @@
 
 #include "app/collection/CollectionWindow.h"
 #include "app/settings/Settings.h"
+#include "collection/BankFileRead.h"
 #include "collection/Collection.h"
 #include "collection/tests/CollectionFiles.h"
 #include "e2e/EndToEnd.h"
@@ -38,10 +39,15 @@ protected:
         EndToEnd::TearDown();
     }
 
+    // The simulator's memories 0 to 99, as it saves them: one command
+    // rather than a hundred.
     std::vector<Image> SimMemories() const {
-        std::vector<Image> images;
-        for (int n = 0; n < tw::kBankSize; ++n) images.push_back(sim->Memory(n).value_or(Image{}));
-        return images;
+        const std::filesystem::path file = tw::testing::TestWorkDir() / "memories.tnw";
+        sim->Command("save " + file.string());
+        EXPECT_TRUE(sim->WaitFor("saved " + file.string()));
+        BankFileContents saved;
+        EXPECT_TRUE(ReadBankFile(file, saved).Ok());
+        return saved.banks.size() == 1 ? Images(saved.banks[0].records) : std::vector<Image>{};
     }
     static std::vector<Image> Images(const Slots& held) {
         std::vector<Image> images;
@@ -74,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(SnapshotEndToEnd, ABankReadIsASnapshotThatRestoreWritesBackAfterKeepingWhatItReplaces) {
+TEST_F(SnapshotEndToEnd, ABankReadIsASnapshotABankWriteKeepsWhatItReplacesAndRestoreWritesItBack) {
     const std::vector<Image> original = SimMemories();
     MainForm->QuadBankRead->click();
     ASSERT_TRUE(RunUntil([] { return LogHas("RX: Sysex bank, bytes: 14701"); }));
@@ -83,23 +89,32 @@ TEST_F(SnapshotEndToEnd, ABankReadIsASnapshotThatRestoreWritesBackAfterKeepingWh
     EXPECT_EQ(read->slotCount, 100);
     EXPECT_EQ(Images(db->BankSlots(read->id)), original);
 
-    // The unit's program 40 changes.
+    // The bank changes in program 40 and is written, the unit's kept first.
     MainForm->Bank.SetPatch(40, tw::testing::SoundBank(4, "New")[40], tw::ChangeSource::Librarian, "Paste");
-    SelectPatchNumber(40);
-    MainForm->QuadPatchWrite->click();
-    ASSERT_TRUE(RunUntil([] { return LogCount("Patch Write 40: verified") == 1; }));
     std::vector<Image> changed = original;
     changed[40] = EditorImage(40);
     ASSERT_NE(changed[40], original[40]);
+    {
+        tw::testing::ModalDriver user([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+        });
+        MainForm->QuadBankWrite->click();
+    }
+    ASSERT_TRUE(RunUntil([] { return LogCount("Bank Write: verified") == 1; }, 60s));
+    EXPECT_EQ(SimMemories(), changed);
+    const std::optional<BankInfo> written = db->LatestSnapshot();
+    ASSERT_TRUE(written);
+    ASSERT_NE(written->id, read->id);
+    EXPECT_EQ(Images(db->BankSlots(written->id)), original);
 
     EXPECT_EQ(Restore(read->id), QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
                                                  "This replaces every program in the unit."));
-    ASSERT_TRUE(RunUntil([] { return LogCount("Bank Write: verified") == 1; }, 60s));
+    ASSERT_TRUE(RunUntil([] { return LogCount("Bank Write: verified") == 2; }, 60s));
     EXPECT_EQ(SimMemories(), original);
-    // What the unit held before, kept first.
-    const std::optional<BankInfo> before = db->LatestSnapshot();
-    ASSERT_TRUE(before);
-    EXPECT_EQ(Images(db->BankSlots(before->id)), changed);
+    // What the unit held before, kept first again.
+    const std::optional<BankInfo> restored = db->LatestSnapshot();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(Images(db->BankSlots(restored->id)), changed);
     // The editor's bank is the user's still.
     EXPECT_EQ(EditorImage(40), changed[40]);
 }
