@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/collection/CollectionWindow.h"
+#include "app/compare/Differences.h"
 #include "app/windows/About.h"
 #include "app/windows/Debug.h"
 #include "app/device/DevicePlay.h"
@@ -132,6 +133,7 @@ TMainForm::TMainForm(BankSession& bank, DeviceSession& device)
     });
     Transfers->OnBackup = [this](const tw::collection::Slots& unit) { return Collection->Backup(unit); };
     Explore->OfferCollection([this] { return Collection->ChosenPatch(); });
+    Differences = std::make_unique<app::Differences>(Bank, *Editor, *PanelQuad, *Collection, *MenuEdit, *Device);
     TheDevice.Listen([this](DeviceEvent) { EnableDeviceCommands(); });
     Transfers->Listen([this] {
         EnableDeviceCommands();

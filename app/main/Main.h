@@ -28,6 +28,7 @@ class DevicePlay;
 class PanelZoom;
 class Exploration;
 class CollectionWindow;
+class Differences;
 
 class TMainForm : public tw::forms::Form {
 public:
@@ -92,6 +93,8 @@ public:
     std::unique_ptr<Exploration> Explore;
     // File > Import Folder..., View > Collection and the unit's snapshots.
     std::unique_ptr<CollectionWindow> Collection;
+    // Edit > Compare With... and Device > Changes Since Backup.
+    std::unique_ptr<app::Differences> Differences;
 
     tw::forms::Button* QuadPatchRead;
     tw::forms::Button* QuadPatchWrite;

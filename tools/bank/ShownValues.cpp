@@ -2,6 +2,7 @@
 
 #include "patch/ConfigSections.h"
 #include "patch/Parameters.h"
+#include "patch/ShownText.h"
 #include "tools/bank/RecordFields.h"
 
 namespace tw::bank {
@@ -9,36 +10,11 @@ namespace tw::bank {
 namespace {
 
 // Element by element for the taps and modulation slots.
-std::string BarText(const PatchRecord& r, const Parameter& bar) {
-    const int elements = bar.field.element == Element::None ? 1 : kSlots;
-    std::string text;
-    for (int i = 0; i < elements; ++i) {
-        const int value = LoadField(r, bar.field, i);
-        // The graphic EQ's bands show their bar alone: the band's gain.
-        const std::string shown =
-            bar.kind == BarKind::GraphicBand ? std::to_string(value) : ShowText(bar.kind, bar.max, value, bar.offset);
-        text += (i ? " " : "") + shown;
-    }
-    return text;
-}
-
-std::string Caption(std::span<const char* const> items, int index) {
-    if (index >= 0 && index < static_cast<int>(items.size())) return items[index];
-    return "item " + std::to_string(index);
-}
-
 std::string Text(const PatchRecord& r, const Parameter& p) {
-    switch (p.type) {
-        case ParamType::Choice: {
-            const bool delayMode = ByteField(p.field) == &PatchRecord::DelayMode;
-            return Caption(p.items, delayMode ? ShownDelayMode(r) : LoadField(r, p.field, 0));
-        }
-        case ParamType::Switch:
-            return LoadField(r, p.field, 0) == 1 ? "on" : "off";
-        case ParamType::Bar:
-            return BarText(r, p);
-    }
-    return {};
+    const int elements = p.field.element == Element::None ? 1 : kSlots;
+    std::string text;
+    for (int i = 0; i < elements; ++i) text += (i ? " " : "") + ShownText(p, r, i);
+    return text;
 }
 
 }  // namespace
