@@ -56,6 +56,7 @@ BackupChangesWindow::BackupChangesWindow(BankDocument& bank, editor::QuadEditor&
 }
 
 void BackupChangesWindow::Begin() {
+    unavailable_ = false;
     Show();
     show();
     raise();
@@ -75,7 +76,9 @@ void BackupChangesWindow::Later() {
 // added a newer one meanwhile.
 void BackupChangesWindow::Show() {
     TableChanges->setRowCount(0);
-    collection::Collection* db = collection_.Db();
+    // A collection that cannot be opened is said once, not at every change.
+    collection::Collection* db = unavailable_ ? nullptr : collection_.Db();
+    unavailable_ = !db;
     if (!db) return ChangesSummary->setText(QStringLiteral("The collection cannot be opened."));
     const std::optional<collection::BankInfo> backup = LastBackup(*db);
     if (!backup)

@@ -39,6 +39,7 @@ private:
     const QWidget& panel_;
     CollectionWindow& collection_;
     bool pending_ = false;
+    bool unavailable_ = false;  // the collection could not be opened when last asked
 };
 
 }  // namespace tw::app

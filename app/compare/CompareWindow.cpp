@@ -160,12 +160,11 @@ std::optional<PatchRecord> CompareWindow::Other(QString& title) {
         title = QStringLiteral("Patch ") + PatchTitle(n, bank_[n]);
         return bank_[n];
     }
+    // A row found means the collection is open.
     const int row = ListCompareCollection->currentRow();
-    collection::Collection* db = collection_.Db();
-    if (row < 0 || row >= static_cast<int>(found_.size()) || !db) return std::nullopt;
-    const collection::PatchRow& found = found_[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= static_cast<int>(found_.size())) return std::nullopt;
     title = ListCompareCollection->item(row)->text();
-    return db->Record(found.patch);
+    return collection_.Db()->Record(found_[static_cast<std::size_t>(row)].patch);
 }
 
 void CompareWindow::Show() {
