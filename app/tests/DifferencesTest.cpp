@@ -157,6 +157,8 @@ TEST_F(DifferencesTest, ChangesSinceBackupListEverySlotAndValueEditedSinceTheSna
     const tw::PatchBankData unit = tw::testing::SoundBank(11, "Unit");
     MainForm->StoreDump(unit, {tw::StoredDump::Kind::Bank, -1}, tw::ChangeSource::Unit, "Bank Read",
                         TMainForm::View::Stay);
+    // The program a Patch Write replaced, kept since: no backup of the bank.
+    ASSERT_EQ(MainForm->Collection->Backup({{5, unit[5]}}), "");
     BackupChangesWindow* window = OpenChanges();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->ChangesSummary->text().endsWith(": the bank is as the unit held it."))
