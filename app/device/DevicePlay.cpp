@@ -12,6 +12,7 @@ DevicePlay::DevicePlay(DeviceSession& device, DeviceTransfers& transfers, tw::Ba
     : device_(device) {
     deviceMenu.addSeparator();
     Find = std::make_unique<FindUnit>(device, transfers, deviceMenu, window);
+    Test = std::make_unique<TestConnection>(device, transfers, deviceMenu, window);
     Live = std::make_unique<LiveAudition>(device, transfers, bank, editor, deviceMenu);
     DeviceOpenAtStart = deviceMenu.AddItem("DeviceOpenAtStart", "Open at &Start");
     DeviceOpenAtStart->setCheckable(true);

@@ -1,23 +1,25 @@
 #pragma once
-// Playing the unit while editing: Device > Find Unit, Live Audition and
-// Open at Start.
+// Playing the unit while editing: Device > Find Unit, Test Connection, Live
+// Audition and Open at Start.
 #include <memory>
 
 #include "app/device/DeviceSession.h"
 #include "app/device/FindUnit.h"
 #include "app/device/LiveAudition.h"
+#include "app/device/TestConnection.h"
 #include "forms/Menu.h"
 
 namespace tw::app {
 
 class DevicePlay {
 public:
-    // Adds the three items to the Device menu; window is where Find Unit
-    // asks.
+    // Adds the four items to the Device menu; window is where Find Unit
+    // asks and Test Connection answers.
     DevicePlay(DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
                tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window);
 
     std::unique_ptr<FindUnit> Find;
+    std::unique_ptr<TestConnection> Test;
     std::unique_ptr<LiveAudition> Live;
     tw::forms::MenuItem* DeviceOpenAtStart;
 

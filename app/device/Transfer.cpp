@@ -76,7 +76,13 @@ void Transfer::SendWhenDue() {
 }
 
 Heard Transfer::Offer(const std::uint8_t* bytes, std::size_t count) {
-    if (!Awaiting() || !IsAnswerTo(*plan_.answer, bytes, count)) return Heard::Unasked;
+    if (!Awaiting()) return Heard::Unasked;
+    if (plan_.heard) {
+        deadline_.stop();
+        End(plan_.heard(bytes, count));
+        return Heard::Checked;
+    }
+    if (!IsAnswerTo(*plan_.answer, bytes, count)) return Heard::Unasked;
     deadline_.stop();
     if (!plan_.check) {
         End("received");

@@ -46,6 +46,10 @@ struct TransferPlan {
     // When set, the answer is the transfer's and is not stored: it returns
     // "" when the answer is as it should be, otherwise the error to show.
     std::function<std::string(const std::uint8_t* bytes, std::size_t count)> check{};
+    // When set, whatever message comes while the answer is awaited is the
+    // answer, not stored (asking what is on the line): it returns what the
+    // end says of it, as the log line and the last outcome give it.
+    std::function<std::string(const std::uint8_t* bytes, std::size_t count)> heard{};
     std::function<void(int step)> sending{};  // before each message is sent
     std::function<void()> ended{};            // once it has ended, in whatever way
     // How much longer than the answer's wire time the unit may take, when
@@ -65,7 +69,7 @@ struct TransferPlan {
 enum class Heard {
     Unasked,  // nothing awaited it: a late answer, or one the unit sent on its own
     Answer,   // the awaited answer, to be stored
-    Checked,  // the awaited answer, compared and not to be stored
+    Checked,  // the awaited answer, compared or heard, and not to be stored
 };
 
 class Transfer {

@@ -8,9 +8,12 @@ namespace tw::sim {
 
 const char* const kFaultHelp =
     "Faults, for trying the editor on a bad line; each is an option too, set from\n"
-    "the start (--drop N, --late MS, --corrupt; --silent, --realtime, --sensing for on):\n"
+    "the start (--drop N, --late MS, --corrupt; --silent, --garbage, --realtime,\n"
+    "--sensing for on):\n"
     "  drop N           drop the next N messages it would send (0: none)\n"
     "  silent on|off    answer no request\n"
+    "  garbage on|off   answer each request with a message that is no dump of the\n"
+    "                   unit's, as another device would (F0 7D 00 01 02 F7)\n"
     "  late MS          answer requests MS milliseconds late (0: at once)\n"
     "  corrupt          change the first data byte of the next dump it sends\n"
     "  realtime on|off  put clock (F8) and active sensing (FE) bytes inside the\n"
@@ -24,6 +27,9 @@ constexpr std::uint8_t kActiveSensing = 0xFE;
 constexpr std::uint8_t kClock = 0xF8;
 constexpr std::size_t kHeaderBytes = 7;      // SOX to the program number
 constexpr std::size_t kRealTimeEvery = 100;  // bytes of the dump between two real-time bytes
+
+// SysEx of the non-commercial ID: no unit's message.
+const Message kGarbage{SOX, 0x7D, 0x00, 0x01, 0x02, EOX};
 
 bool IsDump(const Message& m) { return m.size() > kHeaderBytes + 1 && m[0] == SOX && m[5] == OP_DATA_DUMP; }
 
@@ -66,6 +72,7 @@ bool FaultSettings::Set(const std::string& command, const std::string& argument)
         corrupt = true;
     } else {
         return (command == "silent" && Switch(argument, silent)) ||
+               (command == "garbage" && Switch(argument, garbage)) ||
                (command == "realtime" && Switch(argument, realTime)) ||
                (command == "sensing" && Switch(argument, sensing));
     }
@@ -86,6 +93,7 @@ bool SetFaultOption(int argc, char** argv, int& i, FaultSettings& settings) {
 
 void Faults::Send(Outgoing out, bool answer) {
     if (answer && settings_.silent) return NotSent(out, "silent");
+    if (answer && settings_.garbage) out = {kGarbage, "garbage in place of " + out.label};
     if (answer && settings_.late.count() > 0) {
         held_.emplace_back(Clock::now() + settings_.late, std::move(out));
         return;

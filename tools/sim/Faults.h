@@ -1,8 +1,9 @@
 #pragma once
 // The unit as a faulty one, so that the editor's handling of a bad line can
-// be tried: messages it would send dropped, requests left unanswered or
-// answered late, a dump with one byte changed, real-time bytes inside the
-// dumps it sends, and active sensing every 300 ms. Everything the simulator
+// be tried: messages it would send dropped, requests left unanswered,
+// answered late or answered with what is no dump, a dump with one byte
+// changed, real-time bytes inside the dumps it sends, and active sensing
+// every 300 ms. Everything the simulator
 // sends passes through here on its way to the link.
 #include <chrono>
 #include <deque>
@@ -22,6 +23,7 @@ extern const char* const kFaultHelp;
 struct FaultSettings {
     int drop = 0;  // messages still to drop
     bool silent = false;
+    bool garbage = false;  // answers another maker's message
     std::chrono::milliseconds late{0};
     bool corrupt = false;  // the next dump
     bool realTime = false;

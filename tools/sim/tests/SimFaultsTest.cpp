@@ -73,6 +73,15 @@ TEST_F(SimFaults, DroppedAndSilentAnswersNeverComeLateOnesDo) {
     EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(400));
 }
 
+TEST_F(SimFaults, GarbageAnswersEachRequestWithAMessageThatIsNoDump) {
+    StartSim({"--garbage"});
+    Request(9);
+    EXPECT_EQ(Next(), (Bytes{0xF0, 0x7D, 0x00, 0x01, 0x02, 0xF7}));
+    EXPECT_TRUE(sim->WaitFor("TX 6 bytes, garbage in place of program dump 9"));
+    Fault("garbage off");
+    EXPECT_EQ(Answer(9), 9);
+}
+
 TEST_F(SimFaults, CorruptChangesTheFirstDataByteOfTheNextDumpOnly) {
     StartSim({});
     const std::optional<Bytes> good = (Request(6), Next());
