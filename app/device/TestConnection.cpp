@@ -51,7 +51,7 @@ void TestConnection::DeviceTestConnectionClick() {
                 const Transfer& ended = transfers_.Running();
                 if (ended.Sent() < ended.Steps()) told_.reset();  // the error window says why
                 // Once the transfer has ended, out of the receive path.
-                if (told_) QTimer::singleShot(0, &context_, [this] { Tell(); });
+                if (told_) QTimer::singleShot(0, &context_, [this, told = *told_] { Tell(told); });
             },
         .answerMayLack = true,
         // Stopped as the device closes: nothing to say of it.
@@ -73,9 +73,7 @@ TestConnection::Told TestConnection::AnswerOf(const std::uint8_t* bytes, std::si
             "The unit answered (program " + std::to_string(kAsked) + ", '" + tw::NameText(record) + "')"};
 }
 
-void TestConnection::Tell() {
-    const Told told = *told_;
-    told_.reset();
+void TestConnection::Tell(const Told& told) {
     QMessageBox box(told.icon, QStringLiteral("Test Connection"), QString::fromStdString(told.text),
                     QMessageBox::Ok, &window_);
     box.exec();

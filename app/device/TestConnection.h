@@ -42,13 +42,14 @@ private:
     // What a message that came back to the request is.
     static Told AnswerOf(const std::uint8_t* bytes, std::size_t count);
     void Enable();
-    void Tell();
+    // The message window of a test that has ended.
+    void Tell(const Told& told);
 
     const DeviceSession& device_;
     DeviceTransfers& transfers_;
     QWidget& window_;
     QObject context_;  // the window, queued while the transfer ends
-    std::optional<Told> told_;  // what the ended test says; none when stopped or not sent
+    std::optional<Told> told_;  // what the test says as it ends; none when stopped or not sent
 };
 
 }  // namespace tw::app
