@@ -26,15 +26,14 @@ CREATE TABLE IF NOT EXISTS banks(
     version INTEGER NOT NULL DEFAULT 1,
     date TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now')));
 CREATE INDEX IF NOT EXISTS banks_path ON banks(path, version);
+-- A record stored once is found again through its fingerprint.
 CREATE TABLE IF NOT EXISTS patches(
     id INTEGER PRIMARY KEY,
     record BLOB NOT NULL,           -- the 208-byte record
-    record_hash INTEGER NOT NULL,
     fingerprint INTEGER NOT NULL,   -- the image without its name
     name TEXT NOT NULL,
     config INTEGER NOT NULL,
     favourite INTEGER NOT NULL DEFAULT 0);
-CREATE INDEX IF NOT EXISTS patches_record ON patches(record_hash);
 CREATE INDEX IF NOT EXISTS patches_fingerprint ON patches(fingerprint);
 CREATE TABLE IF NOT EXISTS slots(
     bank INTEGER NOT NULL REFERENCES banks(id) ON DELETE CASCADE,
@@ -51,6 +50,34 @@ CREATE VIRTUAL TABLE IF NOT EXISTS patch_names USING fts5(name, content='patches
     tokenize='trigram');
 )sql";
 
+// The schema's version (user_version): 1 since a record is found by its
+// fingerprint; before, a hash of the whole record had a column and an index.
+constexpr int kSchemaVersion = 1;
+constexpr const char* kFromVersion0 = R"sql(
+DROP INDEX IF EXISTS patches_record;
+ALTER TABLE patches DROP COLUMN record_hash;
+)sql";
+
+bool HasColumn(sqlite3* db, const char* table, const char* column) {
+    Statement s(db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    return s.Bind(1, std::string(table)).Bind(2, std::string(column)).Step() == SQLITE_ROW;
+}
+
+// A collection made by an earlier version is brought up to this one.
+int Migrate(sqlite3* db) {
+    if (Statement version(db, "PRAGMA user_version"); version.Step() == SQLITE_ROW && version.Int(0) >= kSchemaVersion)
+        return SQLITE_OK;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && HasColumn(db, "patches", "record_hash"))
+        rc = sqlite3_exec(db, kFromVersion0, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), nullptr, nullptr,
+                          nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
 std::string Stamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -66,6 +93,7 @@ int Setup(sqlite3* db) {
     int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Migrate(db);
     return rc;
 }
 
@@ -119,6 +147,11 @@ void BindFilter(Statement& s, const PatchFilter& f) {
     if (!f.tag.empty()) s.Bind(4, f.tag);
 }
 
+Result Run(sqlite3* db, Statement& statement, const char* step) {
+    const int rc = statement.Run();
+    return rc == SQLITE_OK ? Result{} : SqliteFailure(db, rc, step);
+}
+
 constexpr const char* kBankColumns =
     "SELECT b.id, b.kind, b.name, b.path, b.folder, b.date, b.part, b.version,"
     " (SELECT count(*) FROM slots s WHERE s.bank = b.id) FROM banks b";
@@ -131,7 +164,8 @@ BankInfo BankAt(const Statement& s) {
 }  // namespace
 
 struct Collection::Statements {
-    Statement begin, commit, rollback, latest, addBank, findPatch, addPatch, addName, addSlot;
+    Statement begin, commit, rollback, savepoint, release, rollbackTo, latest, addBank, findPatch, addPatch, addName,
+        addSlot;
 };
 
 fs::path DefaultCollectionPath() {
@@ -193,17 +227,18 @@ Result Collection::Prepare() {
     s.begin = Statement(db_, "BEGIN IMMEDIATE");
     s.commit = Statement(db_, "COMMIT");
     s.rollback = Statement(db_, "ROLLBACK");
+    s.savepoint = Statement(db_, "SAVEPOINT banks");
+    s.release = Statement(db_, "RELEASE banks");
+    s.rollbackTo = Statement(db_, "ROLLBACK TO banks");
     s.latest = Statement(db_, "SELECT file_hash, version FROM banks WHERE path = ?1 ORDER BY version DESC LIMIT 1");
     s.addBank = Statement(db_,
                           "INSERT INTO banks(kind, name, path, folder, part, file_hash, version)"
                           " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    s.findPatch = Statement(db_, "SELECT id FROM patches WHERE record_hash = ?1 AND record = ?2");
-    s.addPatch = Statement(db_,
-                           "INSERT INTO patches(record, record_hash, fingerprint, name, config)"
-                           " VALUES(?1, ?2, ?3, ?4, ?5)");
+    s.findPatch = Statement(db_, "SELECT id FROM patches WHERE fingerprint = ?1 AND record = ?2");
+    s.addPatch = Statement(db_, "INSERT INTO patches(record, fingerprint, name, config) VALUES(?1, ?2, ?3, ?4)");
     s.addName = Statement(db_, "INSERT INTO patch_names(rowid, name) VALUES(?1, ?2)");
     s.addSlot = Statement(db_, "INSERT INTO slots(bank, slot, patch) VALUES(?1, ?2, ?3)");
-    for (const Statement* st : {&s.begin, &s.commit, &s.rollback, &s.latest, &s.addBank, &s.findPatch, &s.addPatch,
+    for (const Statement* st : {&s.begin, &s.commit, &s.rollback, &s.savepoint, &s.release, &s.rollbackTo, &s.latest, &s.addBank, &s.findPatch, &s.addPatch,
                                 &s.addName, &s.addSlot})
         if (!st->Prepared()) return SqliteFailure(db_, sqlite3_errcode(db_), "opening the collection");
     return {};
@@ -232,8 +267,8 @@ Result Collection::Insert(const NewBank& bank, std::int64_t& id) {
     if (rc != SQLITE_OK) return SqliteFailure(db_, rc, "storing a bank in the collection");
     id = sqlite3_last_insert_rowid(db_);
     for (const auto& [slot, record] : bank.records) {
-        const auto recordHash = static_cast<std::int64_t>(Hash64(&record, sizeof record));
-        s.findPatch.Bind(1, recordHash).Bind(2, &record, sizeof record);
+        const auto fingerprint = static_cast<std::int64_t>(SoundFingerprint(record));
+        s.findPatch.Bind(1, fingerprint).Bind(2, &record, sizeof record);
         std::int64_t patch = 0;
         rc = s.findPatch.Step();
         if (rc == SQLITE_ROW) patch = s.findPatch.Int(0);
@@ -242,10 +277,9 @@ Result Collection::Insert(const NewBank& bank, std::int64_t& id) {
         if (patch == 0) {
             const std::string name = NameText(record);
             rc = s.addPatch.Bind(1, &record, sizeof record)
-                     .Bind(2, recordHash)
-                     .Bind(3, static_cast<std::int64_t>(SoundFingerprint(record)))
-                     .Bind(4, name)
-                     .Bind(5, std::int64_t{record.QuadConfig})
+                     .Bind(2, fingerprint)
+                     .Bind(3, name)
+                     .Bind(4, std::int64_t{record.QuadConfig})
                      .Run();
             if (rc != SQLITE_OK) return SqliteFailure(db_, rc, "storing a patch in the collection");
             patch = sqlite3_last_insert_rowid(db_);
@@ -258,9 +292,21 @@ Result Collection::Insert(const NewBank& bank, std::int64_t& id) {
     return {};
 }
 
+bool Collection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+Result Collection::Begin() { return Run(db_, st_->begin, "storing a bank in the collection"); }
+
+Result Collection::Commit() {
+    if (!InTransaction()) return {};
+    Result result = Run(db_, st_->commit, "storing a bank in the collection");
+    if (!result.Ok() && InTransaction()) st_->rollback.Run();
+    return result;
+}
+
 Result Collection::AddBanks(const std::vector<NewBank>& banks, std::vector<std::int64_t>* ids) {
     Statements& s = *st_;
-    if (const int rc = s.begin.Run(); rc != SQLITE_OK) return SqliteFailure(db_, rc, "storing a bank in the collection");
+    const bool alone = !InTransaction();
+    if (Result r = Run(db_, alone ? s.begin : s.savepoint, "storing a bank in the collection"); !r.Ok()) return r;
     std::vector<std::int64_t> added;
     Result result;
     for (const NewBank& bank : banks) {
@@ -269,12 +315,13 @@ Result Collection::AddBanks(const std::vector<NewBank>& banks, std::vector<std::
         if (!result.Ok()) break;
         added.push_back(id);
     }
-    if (result.Ok()) {
-        if (const int rc = s.commit.Run(); rc != SQLITE_OK)
-            result = SqliteFailure(db_, rc, "storing a bank in the collection");
-    }
+    if (result.Ok()) result = alone ? Commit() : Run(db_, s.release, "storing a bank in the collection");
     if (!result.Ok()) {
-        if (sqlite3_get_autocommit(db_) == 0) s.rollback.Run();
+        if (alone && InTransaction()) s.rollback.Run();
+        if (!alone && InTransaction()) {
+            s.rollbackTo.Run();
+            s.release.Run();
+        }
         return result;
     }
     if (ids) *ids = std::move(added);

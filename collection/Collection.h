@@ -103,9 +103,18 @@ public:
     };
     std::optional<FileVersion> LatestVersion(const std::string& path);
 
-    // Adds the banks in one transaction: all of them or, on a failure (a
-    // full disk: code SQLITE_FULL), none. Sets ids to the new banks' ids.
+    // Adds the banks: all of them or, on a failure (a full disk: code
+    // SQLITE_FULL), none. Sets ids to the new banks' ids. Alone they are a
+    // transaction of their own; between Begin and Commit, a part of that one.
     Result AddBanks(const std::vector<NewBank>& banks, std::vector<std::int64_t>* ids = nullptr);
+    // One transaction for many AddBanks, as an import stores its files: one
+    // commit instead of one a file, since each commit writes again every
+    // page its rows touched. Until Commit a kill loses them; a failed
+    // AddBanks undoes its own banks only, unless SQLite had to end the whole
+    // transaction (InTransaction then says no and Commit has nothing to do).
+    Result Begin();
+    Result Commit();
+    bool InTransaction() const;
 
     std::vector<BankInfo> Banks();
     std::optional<BankInfo> Bank(std::int64_t id);

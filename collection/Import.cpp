@@ -30,29 +30,59 @@ std::vector<fs::path> FilesToImport(const std::vector<fs::path>& paths, std::vec
     return files;
 }
 
+namespace {
+
+// Files are stored a batch at a time, one transaction a batch: a commit
+// writes again every page its rows touched (the indexes' pages are spread
+// over the file), so one a file cost several times the rows themselves.
+// A kill loses the batch not yet committed, which no progress told as done.
+constexpr std::size_t kBatchSlots = 10000;
+
+struct Batch {
+    int files = 0, changed = 0, banks = 0;
+    std::size_t slots = 0;
+};
+
+}  // namespace
+
 ImportReport Import(Collection& collection, const std::vector<fs::path>& paths,
                     const std::function<bool(const ImportProgress&)>& progress) {
     ImportReport report;
     const std::vector<fs::path> files = FilesToImport(paths, report.skipped);
     ImportProgress at{0, files.size(), {}};
+    Batch batch;
+    const auto commit = [&] {
+        const bool open = collection.InTransaction();  // else SQLite ended it on a failure
+        Result r = collection.Commit();
+        if (open && r.Ok()) {
+            report.filesAdded += batch.files;
+            report.filesChanged += batch.changed;
+            report.banksAdded += batch.banks;
+            at.done += static_cast<std::size_t>(batch.files);
+        }
+        batch = {};
+        return r;
+    };
     for (const fs::path& file : files) {
         at.current = file.string();
         if (progress && !progress(at)) {
             report.stopped = true;
             break;
         }
-        ++at.done;
         BankFileContents contents;
         if (Result r = ReadBankFile(file, contents); !r.Ok()) {
             report.skipped.push_back({file.string(), r.reason.empty() ? Describe(r, "") : r.reason});
+            ++at.done;
             continue;
         }
         const auto latest = collection.LatestVersion(file.string());
         if (latest && latest->hash == contents.hash) {
             ++report.filesUnchanged;
+            ++at.done;
             continue;
         }
         std::vector<NewBank> banks;
+        std::size_t slots = 0;
         for (std::size_t part = 0; part < contents.banks.size(); ++part) {
             NewBank bank;
             bank.name = file.filename().string();
@@ -62,14 +92,23 @@ ImportReport Import(Collection& collection, const std::vector<fs::path>& paths,
             bank.fileHash = contents.hash;
             bank.version = latest ? latest->version + 1 : 1;
             bank.records = std::move(contents.banks[part].records);
+            slots += bank.records.size();
             banks.push_back(std::move(bank));
         }
-        report.failure = collection.AddBanks(banks);
+        if (!collection.InTransaction()) report.failure = collection.Begin();
+        if (report.failure.Ok()) report.failure = collection.AddBanks(banks);
         if (!report.failure.Ok()) break;
-        ++report.filesAdded;
-        if (latest) ++report.filesChanged;
-        report.banksAdded += static_cast<int>(banks.size());
+        ++batch.files;
+        if (latest) ++batch.changed;
+        batch.banks += static_cast<int>(banks.size());
+        batch.slots += slots;
+        if (batch.slots >= kBatchSlots) {
+            report.failure = commit();
+            if (!report.failure.Ok()) break;
+        }
     }
+    // What the batch holds is kept, after a failure too, when it can be.
+    if (Result r = commit(); report.failure.Ok()) report.failure = r;
     return report;
 }
 

@@ -202,34 +202,42 @@ TEST_F(FolderImport, AFullDiskStopsTheImportAndKeepsWhatWasDone) {
 
 TEST_F(FolderImport, AKillDuringTheImportLosesNothingStored) {
     for (int n = 0; n < 400; ++n) WriteBank("many/bank" + std::to_string(1000 + n) + ".tnw", SoundBank(n, "B"));
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(told[0]);
         std::unique_ptr<Collection> c;
         std::string notice;
         Collection::Open("c.sqlite", c, notice);
+        // Before the 250th file, in the middle of storing a batch: says how
+        // many files the progress has told as done, and waits for the kill.
+        std::size_t files = 0;
         Import(*c, {"many"}, [&](const ImportProgress& p) {
-            if (p.done == 20) (void)!write(ready[1], "x", 1);
+            if (++files == 250) {
+                (void)!write(told[1], &p.done, sizeof p.done);
+                for (;;) pause();
+            }
             return true;
         });
         _exit(0);
     }
-    char byte;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(told[1]);
+    std::size_t done = 0;
+    ASSERT_EQ(read(told[0], &done, sizeof done), static_cast<ssize_t>(sizeof done));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
-    close(ready[0]);
-    close(ready[1]);
+    close(told[0]);
 
     auto c = OpenAt("c.sqlite");
     ASSERT_TRUE(c->Execute("PRAGMA integrity_check").Ok());
     const std::vector<BankInfo> banks = c->Banks();
-    EXPECT_GE(banks.size(), 20u);
-    EXPECT_LT(banks.size(), 400u);
+    EXPECT_GT(done, 0u);
+    EXPECT_GE(banks.size(), done);
+    EXPECT_LT(banks.size(), 250u);
     for (const BankInfo& b : banks) EXPECT_EQ(b.slotCount, 100) << b.name;
     const ImportReport rest = Import(*c, {"many"});
     EXPECT_EQ(rest.filesUnchanged, static_cast<int>(banks.size()));
