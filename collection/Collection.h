@@ -105,13 +105,12 @@ public:
 
     // Adds the banks: all of them or, on a failure (a full disk: code
     // SQLITE_FULL), none. Sets ids to the new banks' ids. Alone they are a
-    // transaction of their own; between Begin and Commit, a part of that one.
+    // transaction of their own; between Begin and Commit, a part of that one,
+    // and a failure undoes the whole transaction.
     Result AddBanks(const std::vector<NewBank>& banks, std::vector<std::int64_t>* ids = nullptr);
     // One transaction for many AddBanks, as an import stores its files: one
     // commit instead of one a file, since each commit writes again every
-    // page its rows touched. Until Commit a kill loses them; a failed
-    // AddBanks undoes its own banks only, unless SQLite had to end the whole
-    // transaction (InTransaction then says no and Commit has nothing to do).
+    // page its rows touched. Until Commit a kill loses them.
     Result Begin();
     Result Commit();
     bool InTransaction() const;
@@ -143,11 +142,16 @@ private:
     Collection(sqlite3* db, std::filesystem::path path);
     Result Prepare();
     Result Insert(const NewBank& bank, std::int64_t& id);
+    void Rollback();
 
     sqlite3* db_;
     std::filesystem::path path_;
     struct Statements;
     std::unique_ptr<Statements> st_;
+    // The first patch of this transaction, 0 if none: names go into the
+    // name index at the commit, all in one statement, as the index takes
+    // them best.
+    std::int64_t unindexed_ = 0;
 };
 
 }  // namespace tw::collection

@@ -35,7 +35,8 @@ namespace {
 // Files are stored a batch at a time, one transaction a batch: a commit
 // writes again every page its rows touched (the indexes' pages are spread
 // over the file), so one a file cost several times the rows themselves.
-// A kill loses the batch not yet committed, which no progress told as done.
+// A kill or a failure loses the batch not yet committed, which no
+// progress told as done and no report counts.
 constexpr std::size_t kBatchSlots = 10000;
 
 struct Batch {
@@ -52,9 +53,8 @@ ImportReport Import(Collection& collection, const std::vector<fs::path>& paths,
     ImportProgress at{0, files.size(), {}};
     Batch batch;
     const auto commit = [&] {
-        const bool open = collection.InTransaction();  // else SQLite ended it on a failure
         Result r = collection.Commit();
-        if (open && r.Ok()) {
+        if (r.Ok()) {
             report.filesAdded += batch.files;
             report.filesChanged += batch.changed;
             report.banksAdded += batch.banks;
@@ -107,8 +107,7 @@ ImportReport Import(Collection& collection, const std::vector<fs::path>& paths,
             if (!report.failure.Ok()) break;
         }
     }
-    // What the batch holds is kept, after a failure too, when it can be.
-    if (Result r = commit(); report.failure.Ok()) report.failure = r;
+    if (report.failure.Ok()) report.failure = commit();
     return report;
 }
 

@@ -1,6 +1,8 @@
 // The collection's database over a real SQLite file: where it lives, a file
-// that is no database, snapshots, favourites and tags, two connections.
+// that is no database, snapshots, favourites and tags, two connections, a
+// collection of the earlier schema.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +115,75 @@ TEST_F(CollectionDatabase, TwoConnectionsShareTheFile) {
     ASSERT_TRUE(b->AddBanks({Snapshot(SoundBank(2, "B"))}).Ok());
     EXPECT_EQ(a->Banks().size(), 2u);
     EXPECT_EQ(b->CountPatches({}), 200);
+}
+
+
+// The schema before records were found by their fingerprint, as that
+// version made it, holding one bank of two slots.
+constexpr const char* kSchemaVersion0 = R"sql(
+CREATE TABLE banks(id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name TEXT NOT NULL, path TEXT NOT NULL DEFAULT '',
+    folder TEXT NOT NULL DEFAULT '', part INTEGER NOT NULL DEFAULT 0, file_hash INTEGER NOT NULL DEFAULT 0,
+    version INTEGER NOT NULL DEFAULT 1, date TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now')));
+CREATE INDEX banks_path ON banks(path, version);
+CREATE TABLE patches(id INTEGER PRIMARY KEY, record BLOB NOT NULL, record_hash INTEGER NOT NULL,
+    fingerprint INTEGER NOT NULL, name TEXT NOT NULL, config INTEGER NOT NULL, favourite INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX patches_record ON patches(record_hash);
+CREATE INDEX patches_fingerprint ON patches(fingerprint);
+CREATE TABLE slots(bank INTEGER NOT NULL REFERENCES banks(id) ON DELETE CASCADE, slot INTEGER NOT NULL,
+    patch INTEGER NOT NULL REFERENCES patches(id), PRIMARY KEY(bank, slot)) WITHOUT ROWID;
+CREATE INDEX slots_patch ON slots(patch);
+CREATE TABLE tags(patch INTEGER NOT NULL REFERENCES patches(id), tag TEXT NOT NULL, PRIMARY KEY(patch, tag)) WITHOUT ROWID;
+CREATE VIRTUAL TABLE patch_names USING fts5(name, content='patches', content_rowid='id', tokenize='trigram');
+INSERT INTO banks(id, kind, name) VALUES(1, 1, 'Unit');
+INSERT INTO patches(id, record, record_hash, fingerprint, name, config, favourite) VALUES(1, ?1, 11, ?2, 'Old-04', 3, 1);
+INSERT INTO patches(id, record, record_hash, fingerprint, name, config) VALUES(2, ?3, 12, ?4, 'Old-05', 4);
+INSERT INTO slots VALUES(1, 4, 1), (1, 5, 2);
+INSERT INTO patch_names(rowid, name) SELECT id, name FROM patches;
+)sql";
+
+TEST_F(CollectionDatabase, ACollectionOfTheEarlierSchemaIsBroughtUpToDate) {
+    const PatchBankData bank = SoundBank(3, "Old");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open("c.sqlite", &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        const char* sql = kSchemaVersion0;
+        // The statements one by one, the two records bound where they go.
+        while (*sql) {
+            sqlite3_stmt* s = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, &sql), SQLITE_OK) << sqlite3_errmsg(db);
+            if (!s) continue;
+            sqlite3_bind_blob(s, 1, &bank[4], sizeof bank[4], SQLITE_STATIC);
+            sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(SoundFingerprint(bank[4])));
+            sqlite3_bind_blob(s, 3, &bank[5], sizeof bank[5], SQLITE_STATIC);
+            sqlite3_bind_int64(s, 4, static_cast<std::int64_t>(SoundFingerprint(bank[5])));
+            EXPECT_EQ(sqlite3_step(s), SQLITE_DONE) << sqlite3_errmsg(db);
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+    }
+    std::unique_ptr<Collection> c;
+    std::string notice;
+    ASSERT_TRUE(Collection::Open("c.sqlite", c, notice).Ok());
+    EXPECT_EQ(notice, "");
+    ASSERT_TRUE(c->Execute("PRAGMA integrity_check").Ok());
+    // The names are found again, and the same records stored anew are the
+    // patches already held; a new one is stored beside them.
+    NewBank again = Snapshot(SoundBank(4, "New"));
+    again.records[4].second = bank[4];
+    again.records[5].second = bank[5];
+    ASSERT_TRUE(c->AddBanks({again}).Ok());
+    const auto old = c->FindPatches({.text = "OLD-0"}, 0, 10);
+    ASSERT_EQ(old.size(), 4u);
+    EXPECT_EQ(old[0].patch, 1);
+    EXPECT_EQ(old[1].patch, 2);
+    EXPECT_EQ(old[2].patch, 1);
+    EXPECT_EQ(old[3].patch, 2);
+    EXPECT_TRUE(old[0].favourite);
+    EXPECT_EQ(old[0].sameSound, 2);
+    EXPECT_EQ(c->FindPatches({.text = "new-07"}, 0, 10).size(), 1u);
+    EXPECT_EQ(c->CountPatches({}), 102);
+    EXPECT_EQ(c->Record(2)->QuadConfig, bank[5].QuadConfig);
 }
 
 }  // namespace
