@@ -5,14 +5,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/CollectionBanks.h"
 #include "bench/WorkDir.h"
 #include "collection/BankFileRead.h"
 #include "collection/Collection.h"
 #include "collection/Import.h"
-#include "files/NativeBankFile.h"
 
 namespace {
 
@@ -20,30 +19,10 @@ namespace fs = std::filesystem;
 using namespace tw;
 using namespace tw::collection;
 
-constexpr int kFiles = 1000;
-
-// 1,000 banks of random records named "Pnnnnn": every patch its own sound.
+// The bank files in a working directory of their own.
 const fs::path& Banks() {
     static bench::WorkDir work;
-    static const fs::path folder = [] {
-        const fs::path banks = fs::current_path() / "banks";
-        fs::create_directories(banks);
-        std::mt19937 rng(7);
-        for (int f = 0; f < kFiles; ++f) {
-            PatchBankData bank;
-            auto* bytes = reinterpret_cast<std::uint8_t*>(&bank);
-            for (int i = 0; i < kBankBytes; ++i) bytes[i] = static_cast<std::uint8_t>(rng());
-            for (int n = 0; n < kBankSize; ++n) {
-                const std::string name = "P" + std::to_string(f * kBankSize + n);
-                std::fill(std::begin(bank[n].Name), std::end(bank[n].Name), 0);
-                std::copy(name.begin(), name.end(), bank[n].Name);
-                bank[n].QuadConfig = static_cast<std::uint8_t>(n % 8);
-            }
-            SaveBankFile(bank, (banks / ("bank" + std::to_string(f) + ".tnw")).string());
-        }
-        return banks;
-    }();
-    return folder;
+    return bench::ThousandBankFiles();
 }
 
 std::unique_ptr<Collection> Fresh(const fs::path& path) {
@@ -61,7 +40,7 @@ void ImportThousandBanks(benchmark::State& state) {
         std::unique_ptr<Collection> db = Fresh(fs::current_path() / "import.sqlite");
         state.ResumeTiming();
         const ImportReport report = Import(*db, {banks});
-        if (report.banksAdded != kFiles) state.SkipWithError("not every bank was imported");
+        if (report.banksAdded != bench::kCollectionFiles) state.SkipWithError("not every bank was imported");
     }
 }
 BENCHMARK(ImportThousandBanks)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -101,13 +80,14 @@ void FindByName(benchmark::State& state) {
 }
 BENCHMARK(FindByName)->Unit(benchmark::kMillisecond);
 
-// A page further down, as scrolling fetches it.
+// A page further down, as scrolling fetches it: the rows after the last
+// row shown, all the way down and again from the first.
 void FetchAPageWhileScrolling(benchmark::State& state) {
     Collection& db = HundredThousand();
-    std::int64_t offset = 0;
+    std::vector<PatchRow> page = db.FindPatches({}, 0, 256);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(db.FindPatches({}, offset, 256));
-        offset = (offset + 25600) % 99000;
+        page = page.empty() ? db.FindPatches({}, 0, 256) : db.FindPatchesAfter({}, page.back(), 256);
+        benchmark::DoNotOptimize(page.data());
     }
 }
 BENCHMARK(FetchAPageWhileScrolling)->Unit(benchmark::kMillisecond);

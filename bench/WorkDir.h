@@ -1,8 +1,9 @@
 #pragma once
 // The benchmarks run the program's code, which writes its diagnostic dump
 // files into the current directory: they work in a fresh directory under
-// $TMPDIR (default /tmp), removed at the end, which holds the settings too
-// (a first run's: no window place or zoom from the user's own runs).
+// $TMPDIR (default /tmp), removed at the end, which holds the settings and
+// the collection too (a first run's: no window place or zoom from the
+// user's own runs, never the user's collection).
 #include <stdlib.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@ public:
         dir_ = dir;
         std::filesystem::current_path(dir_);
         setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     ~WorkDir() {
         if (dir_.empty()) return;

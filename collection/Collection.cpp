@@ -390,15 +390,33 @@ std::int64_t Collection::CountPatches(const PatchFilter& filter) {
 }
 
 std::vector<PatchRow> Collection::FindPatches(const PatchFilter& filter, std::int64_t offset, int limit) {
+    return Rows(filter, offset, nullptr, limit);
+}
+
+std::vector<PatchRow> Collection::FindPatchesAfter(const PatchFilter& filter, const PatchRow& row, int limit) {
+    return Rows(filter, 0, &row, limit);
+}
+
+std::vector<PatchRow> Collection::Rows(const PatchFilter& filter, std::int64_t offset, const PatchRow* after,
+                                       int limit) {
+    std::string where = FilterSql(filter);
+    if (after)
+        where += filter.duplicates
+                     ? " AND (p.fingerprint, s.bank, s.slot) > ((SELECT fingerprint FROM patches WHERE id = ?9), ?7, ?8)"
+                     : " AND (s.bank, s.slot) > (?7, ?8)";
     Statement s(db_,
                 "SELECT p.id, s.bank, s.slot, p.name, p.config, b.name, b.date, p.favourite,"
                 " (SELECT count(DISTINCT s2.bank) FROM patches p2 JOIN slots s2 ON s2.patch = p2.id"
                 "  WHERE p2.fingerprint = p.fingerprint)"
                 " FROM slots s JOIN patches p ON p.id = s.patch JOIN banks b ON b.id = s.bank" +
-                    FilterSql(filter) + (filter.duplicates ? " ORDER BY p.fingerprint, s.bank, s.slot" : " ORDER BY s.bank, s.slot") +
+                    where + (filter.duplicates ? " ORDER BY p.fingerprint, s.bank, s.slot" : " ORDER BY s.bank, s.slot") +
                     " LIMIT ?5 OFFSET ?6");
     BindFilter(s, filter);
     s.Bind(5, std::int64_t{limit}).Bind(6, offset);
+    if (after) {
+        s.Bind(7, after->bank).Bind(8, std::int64_t{after->slot});
+        if (filter.duplicates) s.Bind(9, after->patch);
+    }
     std::vector<PatchRow> rows;
     while (s.Step() == SQLITE_ROW)
         rows.push_back({s.Int(0), s.Int(1), static_cast<int>(s.Int(2)), s.Text(3), static_cast<int>(s.Int(4)),

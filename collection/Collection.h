@@ -125,6 +125,9 @@ public:
     std::int64_t CountPatches(const PatchFilter& filter);
     // The rows filter lets through, by bank and slot, from offset on.
     std::vector<PatchRow> FindPatches(const PatchFilter& filter, std::int64_t offset, int limit);
+    // The rows that follow row in that order: a page further down costs
+    // what the first page does, where an offset is counted from the first.
+    std::vector<PatchRow> FindPatchesAfter(const PatchFilter& filter, const PatchRow& row, int limit);
     // Every name the sound of patch is known by, in order of first import.
     std::vector<std::string> Aliases(std::int64_t patch);
     std::vector<SoundGroup> Duplicates();
@@ -143,6 +146,7 @@ private:
     Result Prepare();
     Result Insert(const NewBank& bank, std::int64_t& id);
     void Rollback();
+    std::vector<PatchRow> Rows(const PatchFilter& filter, std::int64_t offset, const PatchRow* after, int limit);
 
     sqlite3* db_;
     std::filesystem::path path_;

@@ -75,4 +75,16 @@ result($log; "LogOneMoreLine/1000") as $log1
   row("Log: memory per line (100,000 lines of a sent dump's bytes)"; "\($log2.kB_per_line | num(2)) kB"; "stated"; "-"),
   roundtrip("Patch Read until the patch is shown"; "PatchRead"; 5),
   roundtrip("Bank Read until patch 0 is shown"; "BankRead"; 10),
-  roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank"; 10)
+  roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank"; 10),
+  timed("Collection: import of 1,000 bank files (100,000 patches)"; $collection; "ImportThousandBanks"; 10000),
+  (result($collection; "ImportThousandBanks") as $i | result($collection; "ReadAndHashThousandBanks") as $r
+   | row("Collection: the import against reading and hashing the same files with no database (\($r | ms | num(1)) ms)";
+         "\(($i | ms) / ($r | ms) | num(1))×"; "≤ 5×"; verdict(($i | ms) / ($r | ms) <= 5))),
+  timed("Collection: a name search over 100,000 patches (the count and the first page)"; $collection; "FindByName"; 20),
+  (result($collectionScroll; "CollectionScroll") as $c
+   | if $c == null then row("Collection list scrolled through 100,000 rows: the longest frame"; "not measured"; "≤ 16 ms"; "-")
+     else row("Collection list scrolled through \($c.rows) rows a page (\($c.rows_per_page) rows) at a time: the longest of \($c.frames) frames (mean \($c.mean_ms | num(2)) ms)";
+              "\($c | ms | num(2)) ms"; "≤ 16 ms"; verdict(($c | ms) <= 16)) end),
+  ($startupCollection[0] as $p
+   | row("Start-up with a collection of 100,000 patches: \($p.a.wall_ms | num(1)) ms, with none \($p.b.wall_ms | num(1)) ms";
+         "\($p.ratio | num(3))×"; "≤ 1.02×"; verdict($p.ratio <= 1.02)))

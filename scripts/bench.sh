@@ -11,7 +11,7 @@ command -v jq >/dev/null || { echo "bench.sh needs jq (apt-get install jq)" >&2;
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_TESTS=ON -DTW_BENCHMARKS=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target tonewright_bench tonewright_gui_bench \
     tonewright_process_bench tonewright_startup_harness tonewright_empty_window tonewright_plain_window \
-    tonewright_roundtrip_bench \
+    tonewright_roundtrip_bench tonewright_collection_bench \
     tonewright-bank >/dev/null
 export QT_QPA_PLATFORM=offscreen
 b=$dir/bench
@@ -32,6 +32,7 @@ gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|S
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
 gbench collection "$b/tonewright_collection_bench"
+gbench collection-scroll "$b/tonewright_gui_bench" --benchmark_filter='^CollectionScroll'
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
 # Whole processes: a bank dump converted by the bank tool; start-up against
 # an empty window and against the plain controls' window, turn about.
@@ -44,13 +45,22 @@ head -c 20800 /dev/urandom >"$work/random.tnw"
 "$b/tonewright_process_bench" 20 "$b/tonewright_startup_harness" --vs "$b/tonewright_plain_window" \
     >"$out/startup-plain.json"
 "$b/tonewright_startup_harness" --phases 2>"$out/startup-phases.txt" || true
+# Start-up with a collection of 100,000 patches (1,000 bank files of random
+# bytes, imported by the bank tool) in the data folder, against with none.
+mkdir -p "$work/banks" "$work/full" "$work/empty"
+head -c $((1000 * 20800)) /dev/urandom | split -b 20800 -a 4 -d --additional-suffix=.tnw - "$work/banks/bank"
+XDG_DATA_HOME="$work/full" "$dir/tools/bank/tonewright-bank" collection import "$work/banks" >/dev/null
+"$b/tonewright_process_bench" 40 env XDG_DATA_HOME="$work/full" "$b/tonewright_startup_harness" \
+    --vs env XDG_DATA_HOME="$work/empty" "$b/tonewright_startup_harness" >"$out/startup-collection.json"
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 jq -n -r -f "$root/scripts/bench-table.jq" \
     --slurpfile bank "$out/bank.json" --slurpfile windows "$out/windows.json" --slurpfile log "$out/log.json" \
     --slurpfile roundtrip <(cat "$out/roundtrip.json" 2>/dev/null || echo '{"benchmarks": []}') \
     --slurpfile banktool "$out/banktool.json" --slurpfile startup "$out/startup.json" \
-    --slurpfile startupPlain "$out/startup-plain.json"
+    --slurpfile startupPlain "$out/startup-plain.json" \
+    --slurpfile collection "$out/collection.json" --slurpfile collectionScroll "$out/collection-scroll.json" \
+    --slurpfile startupCollection "$out/startup-collection.json"
 echo
 echo "Where start-up time goes (from main(); the rest of the start is loading the libraries):"
 grep -E '^ +[0-9.]+ ms +[0-9]+ kB' "$out/startup-phases.txt"

@@ -40,7 +40,8 @@ bool CollectionModel::canFetchMore(const QModelIndex& parent) const {
 
 void CollectionModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent)) return;
-    std::vector<collection::PatchRow> more = db_->FindPatches(filter_, static_cast<std::int64_t>(rows_.size()), kPage);
+    std::vector<collection::PatchRow> more =
+        rows_.empty() ? db_->FindPatches(filter_, 0, kPage) : db_->FindPatchesAfter(filter_, rows_.back(), kPage);
     if (more.empty()) {
         total_ = static_cast<std::int64_t>(rows_.size());  // the collection shrank meanwhile
         return;

@@ -182,6 +182,26 @@ TEST_F(FolderImport, FindsByPartOfTheNameConfigurationAndBank) {
                 (first.back().bank == second.front().bank && first.back().slot < second.front().slot));
 }
 
+// A page after the last row shown holds the rows the next offset would.
+TEST_F(FolderImport, PagesAfterARowFollowItWithNothingLostOrRepeated) {
+    Tree tree;
+    auto c = OpenAt("c.sqlite");
+    Import(*c, {"banks"});
+    const auto key = [](const PatchRow& r) { return std::to_string(r.bank) + ":" + std::to_string(r.slot) + ":" + r.name; };
+    for (const PatchFilter& filter : {PatchFilter{}, PatchFilter{.text = "lead"}, PatchFilter{.config = 2},
+                                      PatchFilter{.duplicates = true}}) {
+        std::vector<std::string> all, paged;
+        for (const PatchRow& r : c->FindPatches(filter, 0, 1000)) all.push_back(key(r));
+        std::vector<PatchRow> page = c->FindPatches(filter, 0, 37);
+        while (!page.empty()) {
+            for (const PatchRow& r : page) paged.push_back(key(r));
+            page = c->FindPatchesAfter(filter, page.back(), 37);
+        }
+        EXPECT_GT(all.size(), 37u) << filter.text;
+        EXPECT_EQ(paged, all) << filter.text;
+    }
+}
+
 TEST_F(FolderImport, AFullDiskStopsTheImportAndKeepsWhatWasDone) {
     Tree tree;
     {
