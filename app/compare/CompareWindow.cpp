@@ -169,7 +169,7 @@ std::optional<PatchRecord> CompareWindow::Other(QString& title) {
 
 void CompareWindow::Show() {
     TableCompare->setRowCount(0);
-    const std::optional<int> n = editor_.CurrentPatch();
+    const std::optional<int> n = editor_.ShownPatch();  // where every edit goes
     QString title;
     const std::optional<PatchRecord> other = Other(title);
     if (!n || !other) {
