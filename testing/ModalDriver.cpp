@@ -1,6 +1,9 @@
 #include "testing/ModalDriver.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,5 +45,17 @@ MessageBoxReader::MessageBoxReader()
           icon = box->icon();
           box->button(QMessageBox::Ok)->click();
       }) {}
+
+void ChooseFile(QFileDialog* dialog, const QString& path) {
+    dialog->selectFile(path);  // the folder shown and no other file chosen in its list
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    AcceptFileDialog(dialog);
+}
+
+void AcceptFileDialog(QFileDialog* dialog) {
+    dialog->findChild<QDialogButtonBox*>()
+        ->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+        ->click();
+}
 
 }  // namespace tw::testing

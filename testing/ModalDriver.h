@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace tw::testing {
@@ -53,5 +54,13 @@ public:
 private:
     ModalDriver driver_;
 };
+
+// Chooses path in the file dialog and presses Save or Open. The name box is
+// filled in as well: QFileDialog::selectFile leaves it alone once it has the
+// focus, which the dialog gives it as soon as it is active, so selecting
+// alone races the window's activation.
+void ChooseFile(QFileDialog* dialog, const QString& path);
+// Presses the file dialog's Save or Open with what its name box holds.
+void AcceptFileDialog(QFileDialog* dialog);
 
 }  // namespace tw::testing

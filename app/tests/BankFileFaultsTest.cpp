@@ -3,7 +3,6 @@
 // replaced by a folder or a FIFO before the load opens it, cannot be read,
 // is hundreds of megabytes long, or changes size while it is read. The
 // editor reports, never hangs, and never loses a patch that was in the bank.
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,8 +166,7 @@ protected:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialogShown = true;
                 if (meanwhile) QObject::connect(dialog, &QFileDialog::fileSelected, meanwhile);
-                dialog->selectFile(QString::fromStdString(file.string()));
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+                ChooseFile(dialog, QString::fromStdString(file.string()));
             } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
                 question->button(QMessageBox::Discard)->click();
             } else if (modal == FormError) {

@@ -1,7 +1,6 @@
 // Files of one kind taken for another, through the main window as a user
 // drives it: Bank Load takes a bank file and nothing else, and Save never
 // writes a bank file over a file of another format.
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,11 +67,8 @@ protected:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialogs << dialog->windowTitle();
                 offered = dialog->selectedFiles().value(0);
-                if (!file.empty()) dialog->selectFile(QString::fromStdString(file.string()));
-                auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                                : QDialogButtonBox::Open)
-                    ->click();
+                if (file.empty()) AcceptFileDialog(dialog);
+                else ChooseFile(dialog, QString::fromStdString(file.string()));
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 if (box->objectName() == "SaveAsRefused") refusal = box->text() + " " + box->informativeText();
                 box->button(box->objectName() == "BankNotSaved" ? QMessageBox::Discard

@@ -1,7 +1,6 @@
 // The bank and patch file commands, driven through the main window as a user
 // drives them: click the button, answer the file dialog, read and dismiss
 // the error window.
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,11 +88,7 @@ protected:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialogShown = true;
                 dialogTitle = dialog->windowTitle();
-                dialog->selectFile(QString::fromStdString(file.string()));
-                auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                (dialog->acceptMode() == QFileDialog::AcceptSave ? buttons->button(QDialogButtonBox::Save)
-                                                                  : buttons->button(QDialogButtonBox::Open))
-                    ->click();
+                ChooseFile(dialog, QString::fromStdString(file.string()));
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 const bool unsaved = box->objectName() == "BankNotSaved";
                 replaceAsked = replaceAsked || !unsaved;

@@ -1,7 +1,6 @@
 // Unsaved changes are never lost by accident: saving asks where once and
 // then saves in place, and every command that would put changes aside asks
 // Save, Discard or Cancel first.
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,8 +57,7 @@ protected:
                 seen << dialog->windowTitle();
                 if (typed || dialog->acceptMode() == QFileDialog::AcceptOpen || name.isEmpty()) return dialog->reject();
                 typed = true;
-                dialog->selectFile(name);  // as typed in its name box
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+                ChooseFile(dialog, name);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 const bool unsaved = box->objectName() == "BankNotSaved";
                 if (unsaved) {

@@ -3,7 +3,6 @@
 // slots, drags onto the list, the clipboard, Compare and Revert Patch.
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
@@ -405,8 +404,7 @@ TEST_F(LibrarianTest, SavingTheBankLeavesNoPatchEdited) {
             modal->close();
             return;
         }
-        dialog->selectFile(QString::fromStdString(file.string()));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        tw::testing::ChooseFile(dialog, QString::fromStdString(file.string()));
     });
     QTest::mouseClick(MainForm->QuadBankSave, Qt::LeftButton);
     ASSERT_TRUE(user.Done());

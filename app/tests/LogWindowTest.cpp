@@ -1,7 +1,6 @@
 // The log window as the user drives it: shown again from View > Log, its
 // filter, its find box, Save Log, Clear, and the bound on its lines.
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
@@ -120,8 +119,7 @@ TEST_P(SaveLogTest, WritesExactlyTheLinesShown) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        dialog->selectFile(QString::fromStdString(file.string()));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        tw::testing::ChooseFile(dialog, QString::fromStdString(file.string()));
     });
     Press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(user.Done());

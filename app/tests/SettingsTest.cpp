@@ -1,7 +1,6 @@
 // What the program remembers between runs: values kept in the user's
 // settings, a settings file that cannot be read or written, and the folder
 // each file dialog starts in.
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 using namespace tw::app;
 
 namespace fs = std::filesystem;
+using tw::testing::ChooseFile;
 using tw::testing::ModalDriver;
 
 namespace {
@@ -83,8 +83,7 @@ TEST_F(SettingsTest, AFileDialogStartsInItsLastFolderFromOneRunToTheNext) {
     };
     const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
     const auto choose = [&](QFileDialog* dialog) {
-        dialog->selectFile(QString::fromStdString((folder / "live.tnw").string()));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        ChooseFile(dialog, QString::fromStdString((folder / "live.tnw").string()));
     };
     EXPECT_EQ(startFolder(MainForm->QuadBankSave, choose), QDir::homePath());
     ASSERT_TRUE(fs::exists(folder / "live.tnw"));

@@ -2,7 +2,6 @@
 // with its paths wrapped between folders, the log window's text filling it
 // and the log window remembered from one run to the next, the bank dialogs'
 // one folder, Save saying so, and a saved log named .log.
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -20,6 +19,7 @@
 using namespace tw::app;
 
 namespace fs = std::filesystem;
+using tw::testing::ChooseFile;
 using tw::testing::ModalDriver;
 using tw::testing::ModalUser;
 using tw::app::ErrorLabel;
@@ -56,10 +56,7 @@ protected:
             }
             startedIn = dialog->directory().absolutePath();
             if (file.empty()) return dialog->reject();
-            dialog->selectFile(QString::fromStdString(file.string()));
-            dialog->findChild<QDialogButtonBox*>()->button(dialog->acceptMode() == QFileDialog::AcceptSave
-                                                                ? QDialogButtonBox::Save
-                                                                : QDialogButtonBox::Open)->click();
+            ChooseFile(dialog, QString::fromStdString(file.string()));
         });
         command();
         return startedIn;
@@ -77,8 +74,7 @@ TEST_F(WindowFaultsTest, TheErrorWindowIsCentredOnTheMainWindowAndWrapsAPathAtIt
     QStringList lines;
     ModalUser user([&](QWidget* modal) {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(QString::fromStdString(file.string()));
-            return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+            return ChooseFile(dialog, QString::fromStdString(file.string()));
         }
         if (modal != FormError) return;
         centre = FormError->frameGeometry().center();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QEventLoop>
@@ -96,8 +95,7 @@ TEST_F(OpenDialogTest, ChoosingAFileMakesItsFolderTheCurrentDirectory) {
         auto* fileDialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(fileDialog, nullptr);
         title = fileDialog->windowTitle();
-        fileDialog->selectFile(QString::fromStdString(file.string()));
-        fileDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        tw::testing::ChooseFile(fileDialog, QString::fromStdString(file.string()));
     });
     ASSERT_TRUE(dialog->Execute());
     EXPECT_EQ(title, "Sysex File To Open");
