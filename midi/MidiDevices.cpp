@@ -83,6 +83,10 @@ private:
 };
 
 InputDevice g_in;
+// The output is opened and closed on the window thread and sent to from the
+// send queue's: the lock is held only for the service's calls, none of which
+// waits for the wire.
+std::mutex g_outMutex;
 bool g_outOpen = false;
 
 }  // namespace
@@ -93,6 +97,7 @@ int InGetNumDevs() { return Backend().Count(Direction::In); }
 int InGetDevName(int device, std::string& name) { return Backend().Name(Direction::In, device, name); }
 
 int OutOpen(int device) {
+    const std::lock_guard lock(g_outMutex);
     if (g_outOpen) return MMSYSERR_ALLOCATED;
     const int code = Backend().OpenOut(device);
     g_outOpen = code == MMSYSERR_NOERROR;
@@ -100,6 +105,7 @@ int OutOpen(int device) {
 }
 
 int OutClose() {
+    const std::lock_guard lock(g_outMutex);
     if (!g_outOpen) return MMSYSERR_INVALHANDLE;
     Backend().CloseOut();
     g_outOpen = false;
@@ -107,6 +113,7 @@ int OutClose() {
 }
 
 int OutLongMsg(const std::uint8_t* bytes, std::size_t count) {
+    const std::lock_guard lock(g_outMutex);
     if (!g_outOpen) return MMSYSERR_INVALHANDLE;
     if (!bytes || count == 0) return MMSYSERR_INVALPARAM;
     if (count > Backend().MaxMessage()) {
@@ -117,7 +124,10 @@ int OutLongMsg(const std::uint8_t* bytes, std::size_t count) {
     return Backend().Send(bytes, count);
 }
 
-bool OutDone() { return !g_outOpen || !Backend().Sending(); }
+bool OutDone() {
+    const std::lock_guard lock(g_outMutex);
+    return !g_outOpen || !Backend().Sending();
+}
 
 int InOpen(int device, MidiInProc callback) {
     {

@@ -9,7 +9,6 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "common/Log.h"
@@ -26,10 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kClientName = "Tonewright";
 // RtMidi's JACK output drops a longer message without a word.
 constexpr std::size_t kJackMaxMessage = 16379;
-// JACK drops messages written faster than its period takes them: a message
-// follows the last one by at least this, longer than any usual period. The
-// wait falls on the next send, so that a single command never waits for it.
-constexpr auto kJackSpacing = std::chrono::milliseconds(100);
 // At the MIDI rate: 31,250 bit/s, 10 bits a byte.
 constexpr auto kWireTimePerByte = std::chrono::microseconds(320);
 
@@ -164,7 +159,6 @@ struct RtMidiBackend::Output {
     std::unique_ptr<RtMidiOut> midi;
     bool jack = false;
     Clock::time_point busyUntil{};
-    Clock::time_point lastSent{};
 };
 
 struct RtMidiBackend::Input {
@@ -309,12 +303,11 @@ std::size_t RtMidiBackend::MaxMessage() {
 
 int RtMidiBackend::Send(const std::uint8_t* bytes, std::size_t count) {
     if (!out_) return MMSYSERR_INVALHANDLE;
-    if (out_->jack) std::this_thread::sleep_until(out_->lastSent + kJackSpacing);
+    // The send queue hands a message only once the last one has left the
+    // wire: a dump takes longer than any usual JACK period, so the port
+    // takes each whole.
     const int code = Call(out_->errors, [&] { out_->midi->sendMessage(bytes, count); });
-    if (code == 0) {
-        out_->lastSent = Clock::now();
-        out_->busyUntil = out_->lastSent + kWireTimePerByte * static_cast<long>(count);
-    }
+    if (code == 0) out_->busyUntil = Clock::now() + kWireTimePerByte * static_cast<long>(count);
     return code;
 }
 

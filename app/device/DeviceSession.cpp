@@ -10,6 +10,55 @@
 
 namespace tw::app {
 
+namespace {
+// How soon a message's outcome is told after it is out: well within the
+// pacing of the next one.
+constexpr int kApplyEveryMs = 2;
+}  // namespace
+
+DeviceSession::DeviceSession() {
+    applies_.setInterval(kApplyEveryMs);
+    applies_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&applies_, &QTimer::timeout, [this] { ApplySends(); });
+}
+
+tw::SendQueue::Id DeviceSession::Send(tw::OutMessage message, SendDone done) {
+    const tw::SendQueue::Id id = sends_.Send(std::move(message));
+    // A newer edit-buffer dump in place of one waiting: the newer is told.
+    done_[id] = std::move(done);
+    if (!applies_.isActive()) applies_.start();
+    return id;
+}
+
+void DeviceSession::Send(tw::OutMessage message, const std::string& what) {
+    Send(std::move(message), [what](int code, std::chrono::steady_clock::time_point) {
+        if (code != 0) ReportSendFailure(code, what);
+    });
+}
+
+std::vector<tw::SendQueue::Id> DeviceSession::StopSends() {
+    std::vector<tw::SendQueue::Id> dropped = sends_.Clear();
+    for (tw::SendQueue::Id id : dropped) done_.erase(id);
+    if (done_.empty()) applies_.stop();
+    return dropped;
+}
+
+void DeviceSession::ApplySends() {
+    for (const tw::SendQueue::Report& report : sends_.TakeReports()) reports_.push_back(report);
+    // One at a time from the member: a done that shows an error window runs
+    // the event loop, and this again, in the same order.
+    while (!reports_.empty()) {
+        const tw::SendQueue::Report report = reports_.front();
+        reports_.pop_front();
+        const auto it = done_.find(report.id);
+        if (it == done_.end()) continue;
+        const SendDone done = std::move(it->second);
+        done_.erase(it);
+        if (done) done(report.code, report.at);
+    }
+    if (done_.empty()) applies_.stop();
+}
+
 void DeviceSession::Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
 
 void DeviceSession::Tell(DeviceEvent event) {
@@ -45,6 +94,7 @@ bool DeviceSession::Open(const std::string& in, const std::string& out) {
 
 void DeviceSession::Close() {
     Tell(DeviceEvent::Closing);
+    StopSends();
     if (const Result result = MidiClose(); !result.Ok()) ReportError(result);
     state_ = DeviceState::Closed;
     Tell(DeviceEvent::Closed);
@@ -58,9 +108,13 @@ void DeviceSession::BeginSearch() {
 
 bool DeviceSession::Probe(const std::string& name) { return MidiOpen(name).Ok(); }
 
-void DeviceSession::EndProbe() { MidiClose(); }
+void DeviceSession::EndProbe() {
+    StopSends();
+    MidiClose();
+}
 
 void DeviceSession::EndSearch() {
+    StopSends();
     MidiClose();
     state_ = DeviceState::Closed;
     Tell(DeviceEvent::Closed);

@@ -1,12 +1,18 @@
 #pragma once
 // The one owner of the MIDI device pair the program talks to: opening and
-// closing it, whether it is open and which, and the pair opened last.
-// Whatever needs the device (the dialog, the transfers, Find Unit, Live
-// Audition, the status bar) takes the session; the main window listens to
-// it to switch its commands.
+// closing it, whether it is open and which, the pair opened last, and the
+// queue of messages on their way to it. Whatever needs the device (the
+// dialog, the transfers, Find Unit, Live Audition, the status bar) takes the
+// session; the main window listens to it to switch its commands.
+#include <QTimer>
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "midi/SendQueue.h"
 
 namespace tw::app {
 
@@ -27,7 +33,7 @@ enum class DeviceEvent {
 
 class DeviceSession {
 public:
-    DeviceSession() = default;
+    DeviceSession();
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
 
@@ -56,6 +62,24 @@ public:
     // Closes the open pair, if any; a failure to close is reported.
     void Close();
 
+    // Hands the message to the send queue and returns at once; done hears on
+    // the window thread, from the session's timer, how it went: 0 once it was
+    // out at that moment, or the device layer's code. The messages go in the
+    // order handed, each paced after the one before.
+    using SendDone = std::function<void(int code, std::chrono::steady_clock::time_point at)>;
+    tw::SendQueue::Id Send(tw::OutMessage message, SendDone done = {});
+    // The same for a command's one message: a failure is reported as the
+    // failure of what ("sending SYSEX edit command to Midi output device").
+    void Send(tw::OutMessage message, const std::string& what);
+    // Stop: drops every message not yet begun (no done is told of them) and
+    // returns their ids. Closing the pair does this first.
+    std::vector<tw::SendQueue::Id> StopSends();
+    // Tells what the queue has reported so far; the timer does this too, and
+    // the receive path first, so that an answer finds its request out.
+    void ApplySends();
+    // Whether a message handed has not yet been told.
+    bool Sending() const { return !done_.empty(); }
+
     // Find Unit: closes the user's pair and asks pairs one by one without
     // reporting, remembering or telling, until EndSearch.
     void BeginSearch();
@@ -68,6 +92,10 @@ private:
 
     DeviceState state_ = DeviceState::Closed;
     std::vector<Listener> listeners_;
+    tw::SendQueue sends_;
+    std::map<tw::SendQueue::Id, SendDone> done_;  // of the messages handed, until told
+    std::deque<tw::SendQueue::Report> reports_;   // taken from the queue, not yet told
+    QTimer applies_;
 };
 
 }  // namespace tw::app

@@ -28,12 +28,11 @@ using Written = std::shared_ptr<const tw::PatchBankData>;
 std::string N(int n) { return std::to_string(n); }
 
 TransferStep Request(std::uint8_t program, const char* what) {
-    return {tw::DataRequestMessage(program).size(), [program] { return tw::SendDataRequest(program); }, what};
+    return {[program] { return tw::DataRequestOut(program); }, what};
 }
 
 TransferStep Dump(const Written& written, std::uint8_t program, std::string what) {
-    return {tw::kProgramDumpSize, [written, program] { return tw::SendPatch((*written)[program], program); },
-            std::move(what)};
+    return {[written, program] { return tw::PatchOut((*written)[program], program); }, std::move(what)};
 }
 
 // The error for the programs read back other than written, each logged; ""
@@ -83,7 +82,7 @@ std::string WriteName(std::uint8_t program) {
 
 DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
                                  tw::forms::Menu& deviceMenu)
-    : device_(device), bank_(bank), window_(window), status_(window, device, transfer_) {
+    : device_(device), bank_(bank), window_(window), transfer_(device), status_(window, device, transfer_) {
     deviceMenu.addSeparator();
     DeviceVerifyWrites = deviceMenu.AddItem("DeviceVerifyWrites", "&Verify Writes");
     DeviceVerifyWrites->setCheckable(true);
@@ -119,10 +118,8 @@ void DeviceTransfers::PatchRead(std::uint8_t program) {
 }
 
 void DeviceTransfers::BankRead() {
-    // Only the low 8 bits of the code count.
-    TransferStep request{tw::DataRequestMessage(tw::PROG_ALL).size(),
-                         [] { return tw::SendDataRequest(tw::PROG_ALL) & 0xFF; },
-                         "sending SYSEX data request to Midi output device"};
+    TransferStep request = Request(tw::PROG_ALL, "sending SYSEX data request to Midi output device");
+    request.lowByteOnly = true;
     TransferPlan plan{.name = "Bank Read",
                       .steps = {std::move(request)},
                       .answer = tw::PROG_ALL,

@@ -70,8 +70,7 @@ void FindUnit::AskNext() {
     }
     TransferPlan plan{
         .name = "Find Unit " + name,
-        .steps = {{tw::DataRequestMessage(kAsked).size(), [] { return tw::SendDataRequest(kAsked); },
-                   "sending SYSEX data request to Midi output device"}},
+        .steps = {{[] { return tw::DataRequestOut(kAsked); }, "sending SYSEX data request to Midi output device"}},
         .answer = kAsked,
         .asked = "the request for program 0",
         // The transfer has already found the message to be a dump of the

@@ -1,13 +1,11 @@
 #include "app/device/LiveAudition.h"
 
-#include <algorithm>
 
 #include "app/device/DeviceTransfers.h"
 #include "app/settings/SettingKeys.h"
 #include "app/windows/Report.h"
 #include "common/Log.h"
 #include "midi/SysExOut.h"
-#include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
 
 namespace tw::app {
@@ -17,20 +15,15 @@ namespace {
 // How often a send held back by a running transfer looks again.
 constexpr int kTransferPollMs = 20;
 
-int CeilMs(SteadyClock::duration d) {
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(d).count());
-}
-
 }  // namespace
 
-LiveAudition::LiveAudition(const DeviceSession& device, const DeviceTransfers& transfers,
+LiveAudition::LiveAudition(DeviceSession& device, const DeviceTransfers& transfers,
                            tw::BankDocument& bank, tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu)
     : device_(device), transfers_(transfers), bank_(bank) {
     DeviceLiveAudition = deviceMenu.AddItem("DeviceLiveAudition", "&Live Audition");
     DeviceLiveAudition->setCheckable(true);
     DeviceLiveAudition->OnClick = [this](QObject*) { Turned(DeviceLiveAudition->isChecked()); };
     timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);  // never before the wire is free
     QObject::connect(&timer_, &QTimer::timeout, [this] { SendWhenDue(); });
     bank.Listen([this](const tw::BankChange& change) { Changed(change); });
     editor.ListenShown([this](int n) { Shown(n); });
@@ -94,23 +87,21 @@ void LiveAudition::SendWhenDue() {
         timer_.start(kTransferPollMs);
         return;
     }
-    const SteadyClock::time_point now = SteadyClock::now();
-    if (now < due_) {
-        timer_.start(CeilMs(due_ - now));
-        return;
-    }
     dirty_ = false;
     sentSlot_ = playing_ ? -1 : shown_;
-    const int result = tw::SendPatch(playing_ ? *playing_ : bank_[shown_], tw::PROG_EDIT_BUFFER);
-    // The send returns once the device is done with the dump; a device that
-    // returns sooner still has it on the wire for its wire time.
-    due_ = std::max(SteadyClock::now(), now + tw::WireTime(tw::kProgramDumpSize));
-    if (result != 0) {
-        // One report, not one for every move to come.
-        DeviceLiveAudition->setChecked(false);
-        tw::LogLine("Live Audition turned off: the patch could not be sent");
-        ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
-    }
+    tw::OutMessage dump = tw::PatchOut(playing_ ? *playing_ : bank_[shown_], tw::PROG_EDIT_BUFFER);
+    dump.latestOnly = true;
+    device_.Send(std::move(dump), [this, failures = failures_](int code, SteadyClock::time_point) {
+        if (code != 0 && failures == failures_) Failed(code);
+    });
+}
+
+void LiveAudition::Failed(int code) {
+    // One report, not one for every move to come.
+    ++failures_;
+    DeviceLiveAudition->setChecked(false);
+    tw::LogLine("Live Audition turned off: the patch could not be sent");
+    ReportSendFailure(code, "sending SYSEX program dump to Midi output device");
 }
 
 }  // namespace tw::app

@@ -3,10 +3,10 @@
 // current patch goes to the unit's edit buffer after every change to it, as
 // Audition Patch sends it, so that a change is heard as it is made. The
 // bank's listener only marks the patch as to be sent, so that a bar move
-// costs next to nothing more; a timer on the window thread sends it, never
-// before the last dump has left the wire. A drag so sends as many states as
-// the wire carries, and always the last one. While a transfer runs, the
-// send waits for its end.
+// costs next to nothing more; a timer on the window thread hands the dump to
+// the device's send queue, where a newer one takes the place of one still
+// waiting for the wire. A drag so sends as many states as the wire carries,
+// and always the last one. While a transfer runs, the send waits for its end.
 #include <QTimer>
 #include <optional>
 
@@ -23,7 +23,7 @@ class DeviceTransfers;
 class LiveAudition {
 public:
     // Adds DeviceLiveAudition to the Device menu, as last remembered.
-    LiveAudition(const DeviceSession& device, const DeviceTransfers& transfers, tw::BankDocument& bank,
+    LiveAudition(DeviceSession& device, const DeviceTransfers& transfers, tw::BankDocument& bank,
                  tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu);
     LiveAudition(const LiveAudition&) = delete;
     LiveAudition& operator=(const LiveAudition&) = delete;
@@ -43,17 +43,19 @@ private:
     void Shown(int n);
     // The current patch is to be sent: the timer is started unless it runs.
     void MarkDirty();
-    // Sends the current patch once the wire is free and no transfer runs.
+    // Hands the current patch to the queue once no transfer runs.
     void SendWhenDue();
+    // A dump could not be sent: Live Audition goes off with one report.
+    void Failed(int code);
 
-    const DeviceSession& device_;
+    DeviceSession& device_;
     const DeviceTransfers& transfers_;
     const tw::BankDocument& bank_;
     bool dirty_ = false;
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last
     std::optional<PatchRecord> playing_;  // sent instead of the patch
-    SteadyClock::time_point due_{};  // when the wire is free again
+    int failures_ = 0;  // counts the failures reported, so that a dump handed before one is not
     QTimer timer_;
 };
 

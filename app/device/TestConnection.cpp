@@ -37,8 +37,7 @@ void TestConnection::DeviceTestConnectionClick() {
                  "unit's SysEx is on"};
     TransferPlan plan{
         .name = "Test Connection",
-        .steps = {{tw::DataRequestMessage(kAsked).size(), [] { return tw::SendDataRequest(kAsked); },
-                   "sending SYSEX data request to Midi output device"}},
+        .steps = {{[] { return tw::DataRequestOut(kAsked); }, "sending SYSEX data request to Midi output device"}},
         .answer = kAsked,
         .asked = "the request for program 0",
         .heard =

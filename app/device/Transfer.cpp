@@ -5,7 +5,6 @@
 
 #include "app/windows/Report.h"
 #include "common/Log.h"
-#include "sysex/ReadBack.h"
 
 namespace tw::app {
 
@@ -23,13 +22,10 @@ std::string Seconds(SteadyClock::duration d) {
 
 }  // namespace
 
-Transfer::Transfer() {
-    // Never early: the pacing is a lower bound for the unit's sake.
-    for (QTimer* timer : {&pace_, &deadline_}) {
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-    }
-    QObject::connect(&pace_, &QTimer::timeout, [this] { SendWhenDue(); });
+Transfer::Transfer(DeviceSession& device) : device_(device) {
+    // Never early: the unit is given its whole time to answer.
+    deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline_, &QTimer::timeout, [this] { NoAnswer(); });
 }
 
@@ -39,50 +35,67 @@ bool Transfer::Start(TransferPlan plan) {
         return false;
     }
     plan_ = std::move(plan);
+    tw::ExchangePlan exchange{.gap = plan_.gap, .answer = plan_.answer};
+    if (plan_.patience) exchange.patience = *plan_.patience;
+    for (const TransferStep& step : plan_.steps) exchange.messages.push_back(step.message);
+    exchange_.emplace(std::move(exchange));
+    handed_.clear();
     running_ = true;
+    ++run_;
     sent_ = 0;
-    started_ = due_ = SteadyClock::now();
+    started_ = SteadyClock::now();
     LogLine(plan_.name + ": started");
     Notify();
-    SendWhenDue();
+    if (plan_.sending) plan_.sending(0);
+    Hand();
     return true;
 }
 
-void Transfer::SendWhenDue() {
-    const SteadyClock::time_point now = SteadyClock::now();
-    if (now < due_) {
-        pace_.start(CeilMs(due_ - now));
-        return;
+void Transfer::Hand() {
+    while (std::optional<tw::OutMessage> message = exchange_->Next()) {
+        const int bits = plan_.steps[handed_.size()].lowByteOnly ? 0xFF : ~0;
+        handed_.push_back(device_.Send(std::move(*message), [this, run = run_, bits](int code, SteadyClock::time_point at) {
+            if (run == run_ && running_) Reported(code & bits, at);
+        }));
     }
-    const TransferStep& step = plan_.steps[sent_];
-    if (plan_.sending) plan_.sending(sent_);
-    if (const int code = step.send()) {
+}
+
+void Transfer::Reported(int code, SteadyClock::time_point at) {
+    using State = tw::Exchange::State;
+    const State state = exchange_->Reported(code, at);
+    sent_ = exchange_->Sent();
+    switch (state) {
+    case State::NotSent: {
+        const TransferStep& step = plan_.steps[sent_];
+        device_.StopSends();
         End("not sent", code, step.what + ": " + tw::SendFailureReason(code));
         return;
     }
-    // A device that holds the call until its wire time is over has already
-    // waited it; the gap comes after that, never sooner than the wire time
-    // after the message began.
-    due_ = std::max(SteadyClock::now(), now + WireTime(step.bytes)) + plan_.gap;
-    if (++sent_ < Steps()) {
-        pace_.start(CeilMs(due_ - SteadyClock::now()));
-    } else if (plan_.answer) {
-        deadline_.start(CeilMs(AnswerWait()));
-    } else {
+    case State::Sent:
         End("sent");
         return;
+    case State::Awaiting:
+        deadline_.start(std::max(0, CeilMs(exchange_->Deadline() - SteadyClock::now())));
+        break;
+    default:
+        if (plan_.sending) plan_.sending(sent_);
+        Hand();
+        break;
     }
     Notify();
 }
 
 Heard Transfer::Offer(const std::uint8_t* bytes, std::size_t count) {
+    // An answer never comes before its request is out: what the queue has
+    // told is applied first.
+    device_.ApplySends();
     if (!Awaiting()) return Heard::Unasked;
     if (plan_.heard) {
         deadline_.stop();
         End(plan_.heard(bytes, count));
         return Heard::Checked;
     }
-    if (!IsAnswerTo(*plan_.answer, bytes, count)) return Heard::Unasked;
+    if (!exchange_->Offer(bytes, count)) return Heard::Unasked;
     deadline_.stop();
     if (!plan_.check) {
         End("received");
@@ -96,12 +109,8 @@ Heard Transfer::Offer(const std::uint8_t* bytes, std::size_t count) {
     return Heard::Checked;
 }
 
-SteadyClock::duration Transfer::AnswerWait() const {
-    return WireTime(AnswerSize(*plan_.answer)) + plan_.patience.value_or(kAnswerPatience);
-}
-
 void Transfer::NoAnswer() {
-    const auto waited = AnswerWait();
+    const auto waited = exchange_->AnswerWait();
     if (plan_.answerMayLack) {
         End("no answer within " + Seconds(waited) + " s");
         return;
@@ -112,12 +121,16 @@ void Transfer::NoAnswer() {
 
 void Transfer::Stop() {
     if (!running_) return;
+    // What had begun goes to the unit; the rest never does.
+    const std::vector<tw::SendQueue::Id> dropped = device_.StopSends();
+    sent_ = static_cast<int>(std::count_if(handed_.begin(), handed_.end(), [&dropped](tw::SendQueue::Id id) {
+        return std::find(dropped.begin(), dropped.end(), id) == dropped.end();
+    }));
     End(plan_.stopped ? plan_.stopped(sent_)
                       : "stopped after " + std::to_string(sent_) + " of " + std::to_string(Steps()) + " messages");
 }
 
 void Transfer::End(const std::string& outcome, int code, const std::string& error) {
-    pace_.stop();
     deadline_.stop();
     running_ = false;
     outcome_ = plan_.name + ": " + outcome;

@@ -1,11 +1,12 @@
 #pragma once
-// One exchange with the unit at a time: its messages sent no faster than the
-// MIDI wire carries them plus the gap the unit needs between them, then,
-// when asked, the answer awaited (a program or bank dump) for the wire time
-// of that answer plus kAnswerPatience. It runs on the window thread from
-// timers, so the windows stay usable meanwhile; the receive path offers it
-// every message received. Its end is logged, kept as the last outcome, and,
-// when something failed, shown in the error window.
+// One exchange with the unit at a time: the core's Exchange driven on the
+// window thread over the device session's send queue, which paces its
+// messages (the MIDI wire's rate plus the gap the unit needs between them),
+// then, when asked, the answer awaited (a program or bank dump) for the wire
+// time of that answer plus kAnswerPatience. Nothing here waits: the queue
+// tells each message's outcome, a timer ends the wait, and the receive path
+// offers it every message received. Its end is logged, kept as the last
+// outcome, and, when something failed, shown in the error window.
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/device/DeviceSession.h"
 #include "midi/Exchange.h"
 
 namespace tw::app {
@@ -27,16 +29,15 @@ inline constexpr int kNoAnswerCode = ETIMEDOUT;
 inline constexpr int kDiffersCode = EBADMSG;
 
 struct TransferStep {
-    std::size_t bytes = 0;      // the message's length, for its wire time
-    std::function<int()> send;  // sends it: 0, or the device layer's code
-    std::string what;           // "sending SYSEX to Midi output device", for a failure
+    std::function<tw::OutMessage()> message;  // made as it is handed to the queue
+    std::string what;  // "sending SYSEX to Midi output device", for a failure
+    bool lowByteOnly = false;  // only the low 8 bits of the device layer's code count
 };
 
 struct TransferPlan {
     std::string name{};  // "Patch Read 7", as the status bar and the log call it
     std::vector<TransferStep> steps{};
-    // Waited before the next message starts: after the device is done with
-    // the last one, and after its wire time since it began.
+    // Waited before the next message starts, after the last one's wire time.
     std::chrono::milliseconds gap{0};
     // The program whose dump answers the last message (0 to 100, or
     // PROG_ALL for the bank), and what was asked, as the report of no answer
@@ -50,7 +51,7 @@ struct TransferPlan {
     // answer, not stored (asking what is on the line): it returns what the
     // end says of it, as the log line and the last outcome give it.
     std::function<std::string(const std::uint8_t* bytes, std::size_t count)> heard{};
-    std::function<void(int step)> sending{};  // before each message is sent
+    std::function<void(int step)> sending{};  // as each message is next to go out
     std::function<void()> ended{};            // once it has ended, in whatever way
     // How much longer than the answer's wire time the unit may take, when
     // not kAnswerPatience; and whether no answer is one of the plan's
@@ -74,12 +75,13 @@ enum class Heard {
 
 class Transfer {
 public:
-    Transfer();
+    explicit Transfer(DeviceSession& device);
 
-    // Starts the plan and sends its first message before returning; false,
-    // and nothing sent, while another transfer runs.
+    // Starts the plan, its first messages handed to the queue; false, and
+    // nothing sent, while another transfer runs.
     bool Start(TransferPlan plan);
-    // Ends the running transfer where it is: nothing more is sent or awaited.
+    // Ends the running transfer where it is: the queue is emptied, nothing
+    // more is sent or awaited.
     void Stop();
     // A message received, and what it was to the transfer.
     Heard Offer(const std::uint8_t* bytes, std::size_t count);
@@ -89,6 +91,7 @@ public:
     bool LocksBank() const { return running_ && plan_.locksBank; }
     bool Awaiting() const { return deadline_.isActive(); }
     const std::string& Name() const { return plan_.name; }
+    // The messages out; once stopped, those that had begun.
     int Sent() const { return sent_; }
     int Steps() const { return static_cast<int>(plan_.steps.size()); }
     // Since the running transfer started.
@@ -100,20 +103,23 @@ public:
     void Listen(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
-    // Sends the next message once it is due, otherwise waits until then.
-    void SendWhenDue();
+    // Hands the queue what the exchange has ready.
+    void Hand();
+    // A message's outcome, told by the session.
+    void Reported(int code, SteadyClock::time_point at);
     void NoAnswer();
-    SteadyClock::duration AnswerWait() const;
     // Ends the transfer; an error, when there is one, is reported with code.
     void End(const std::string& outcome, int code = 0, const std::string& error = {});
     void Notify();
 
+    DeviceSession& device_;
     TransferPlan plan_;
+    std::optional<tw::Exchange> exchange_;
+    std::vector<tw::SendQueue::Id> handed_;
     bool running_ = false;
+    int run_ = 0;  // counts the transfers, so that a late outcome finds its own ended
     int sent_ = 0;
     SteadyClock::time_point started_;
-    SteadyClock::time_point due_;  // when the next message may start
-    QTimer pace_;
     QTimer deadline_;
     std::string outcome_;
     std::vector<std::function<void()>> listeners_;

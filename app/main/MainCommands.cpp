@@ -29,9 +29,7 @@ std::optional<std::uint8_t> SelectedPatch(TMainForm& form) {
     return static_cast<std::uint8_t>(*n);
 }
 
-void ReportEditCommand(int result) {
-    if (result != 0) ReportSendFailure(result, "sending SYSEX edit command to Midi output device");
-}
+constexpr const char* kEditCommand = "sending SYSEX edit command to Midi output device";
 
 struct UnitCommand {
     MenuItem* TMainForm::*item;
@@ -128,8 +126,7 @@ void TMainForm::QuadPatchWriteClick(QObject*) {
 void TMainForm::QuadPatchAuditionClick(QObject*) {
     const std::optional<std::uint8_t> n = SelectedPatch(*this);
     if (!n) return;
-    if (const int result = tw::SendPatch(Bank[*n], tw::PROG_EDIT_BUFFER))
-        ReportSendFailure(result, "sending SYSEX program dump to Midi output device");
+    TheDevice.Send(tw::PatchOut(Bank[*n], tw::PROG_EDIT_BUFFER), "sending SYSEX program dump to Midi output device");
 }
 
 void TMainForm::QuadBankReadClick(QObject*) {
@@ -138,8 +135,8 @@ void TMainForm::QuadBankReadClick(QObject*) {
 
 void TMainForm::QuadBankWriteClick(QObject*) { Transfers->BankWrite(); }
 
-void TMainForm::QuadProgWriteClick(QObject*) { ReportEditCommand(tw::SendEditCommand(0, 0)); }
+void TMainForm::QuadProgWriteClick(QObject*) { TheDevice.Send(tw::EditCommandOut(0, 0), kEditCommand); }
 
-void TMainForm::QuadMidiWriteClick(QObject*) { ReportEditCommand(tw::SendEditCommand(1, 0)); }
+void TMainForm::QuadMidiWriteClick(QObject*) { TheDevice.Send(tw::EditCommandOut(1, 0), kEditCommand); }
 
 }  // namespace tw::app

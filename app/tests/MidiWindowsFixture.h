@@ -66,7 +66,14 @@ protected:
         return true;
     }
 
-    // Clicks control and returns the error window's text, or "" if none came.
+    // Runs the message loop until the device has been told the outcome of
+    // every message handed to it; false after ten seconds.
+    static bool SendsDone() {
+        return RunUntil([] { return !MainForm->TheDevice.Sending(); });
+    }
+
+    // Clicks control and returns the error window's text, or "" if none came
+    // once what it sent is out.
     static QString ErrorShownBy(QPushButton* control) {
         return ErrorShownBy([control] { control->click(); });
     }
@@ -81,6 +88,7 @@ protected:
             FormError->ButtonOk->click();
         });
         click();
+        SendsDone();
         return shown;
     }
 };

@@ -56,6 +56,7 @@ TEST_F(SendCommandsTest, PatchWriteAndAuditionSendTheSlotsImage) {
     MainForm->Editor->QuadPatchNum->SetText("12");
     MainForm->QuadPatchWrite->click();
     MainForm->QuadPatchAudition->click();
+    ASSERT_TRUE(SendsDone());
     ASSERT_EQ(service.sent.size(), 2u);
     const Bytes& write = service.sent[0];
     const Bytes& audition = service.sent[1];
@@ -78,7 +79,10 @@ TEST_F(SendCommandsTest, TheSameSlotSendsTheSameBytesEveryTime) {
     StartupOpeningTheDevice();
     VerifyWrites(false);  // each write ends as it is sent
     MainForm->Editor->QuadPatchNum->SetText("3");
-    for (int i = 0; i < 2; ++i) MainForm->QuadPatchWrite->click();
+    for (int i = 0; i < 2; ++i) {
+        MainForm->QuadPatchWrite->click();
+        ASSERT_TRUE(SendsDone());  // the first written before the second begins
+    }
     ASSERT_EQ(service.sent.size(), 2u);
     EXPECT_EQ(service.sent[0], service.sent[1]);
 }

@@ -65,7 +65,7 @@ TEST_F(TransferCommandsTest, PatchWriteReadsBackAndComparesWithoutStoring) {
 
     MainForm->QuadPatchWrite->click();
     EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());  // one transfer at a time
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 2 && MainForm->Transfers->Running().Awaiting(); }));
     EXPECT_EQ(service.sent[1], tw::DataRequestMessage(12));
     EXPECT_TRUE(StatusText().startsWith("Patch Write 12: waiting for the unit, ")) << StatusText().toStdString();
     service.Deliver(service.sent[0]);  // the unit holds what was written

@@ -1,4 +1,5 @@
-// One exchange with the unit, polled: its pacing, its answer, its failures.
+// One exchange with the unit, told what the send queue reports: its
+// messages and their gaps, its answer, its failures.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,38 +16,45 @@ namespace {
 using namespace std::chrono_literals;
 using State = Exchange::State;
 
-// Far enough ahead that the polls' times are never in the past.
-const Exchange::Clock::time_point t0 = Exchange::Clock::now() + 1h;
+const Exchange::Clock::time_point t0 = Exchange::Clock::now();
 
-class ExchangeTest : public ::testing::Test {
-protected:
-    std::vector<int> sent;  // the steps in the order they were sent
-    int failing = -1;       // the step whose send fails
+std::function<OutMessage()> Step(std::uint8_t n, std::size_t bytes) {
+    return [n, bytes] { return OutMessage{.bytes = std::vector<std::uint8_t>(bytes, n), .caption = "TX"}; };
+}
 
-    ExchangeStep Step(int n, std::size_t bytes) {
-        return {bytes, [this, n] {
-                    if (n == failing) return 11;
-                    sent.push_back(n);
-                    return 0;
-                }};
-    }
-};
+// One message ahead of the one going out, each but the first after the gap.
+TEST(ExchangeTest, HandsTwoAheadEveryOneButTheFirstAfterTheGap) {
+    Exchange exchange({.messages = {Step(0, 155), Step(1, 155), Step(2, 8)}, .gap = 100ms, .answer = {}});
+    std::optional<OutMessage> first = exchange.Next(), second = exchange.Next();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->gap, 0ms);
+    EXPECT_EQ(second->gap, 100ms);
+    EXPECT_EQ(second->bytes, std::vector<std::uint8_t>(155, 1));
+    EXPECT_FALSE(exchange.Next());
+    exchange.Reported(0, t0);
+    std::optional<OutMessage> third = exchange.Next();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->gap, 100ms);
+    EXPECT_EQ(third->bytes, std::vector<std::uint8_t>(8, 2));
+    EXPECT_EQ(exchange.Handed(), 3);
+    exchange.Reported(0, t0 + 150ms);
+    EXPECT_FALSE(exchange.Next());
+}
 
-TEST_F(ExchangeTest, SendsEachMessageAfterTheLastOnesWireTimeAndTheGap) {
-    Exchange exchange({.steps = {Step(0, 155), Step(1, 155)}, .gap = 100ms, .answer = {}});
-    EXPECT_EQ(exchange.Poll(t0), State::Sending);
-    EXPECT_EQ(sent, std::vector<int>{0});
-    // 155 bytes take 49.6 ms on the wire.
-    EXPECT_EQ(exchange.Poll(t0 + 149ms), State::Sending);
-    EXPECT_EQ(sent, std::vector<int>{0});
-    EXPECT_EQ(exchange.Poll(t0 + 150ms), State::Sent);
-    EXPECT_EQ(sent, (std::vector<int>{0, 1}));
+TEST(ExchangeTest, SentOnceEveryMessageIsOut) {
+    Exchange exchange({.messages = {Step(0, 155), Step(1, 155)}, .gap = 100ms, .answer = {}});
+    EXPECT_EQ(exchange.Reported(0, t0), State::Sending);
+    EXPECT_EQ(exchange.Sent(), 1);
+    EXPECT_EQ(exchange.Reported(0, t0 + 150ms), State::Sent);
+    EXPECT_EQ(exchange.Sent(), 2);
     EXPECT_TRUE(exchange.Ended());
 }
 
-TEST_F(ExchangeTest, TheAnswerEndsTheWaitAndIsKept) {
-    Exchange exchange({.steps = {Step(0, 8)}, .gap = 0ms, .answer = 7});
-    EXPECT_EQ(exchange.Poll(t0), State::Awaiting);
+TEST(ExchangeTest, TheAnswerEndsTheWaitAndIsKept) {
+    Exchange exchange({.messages = {Step(0, 8)}, .gap = 0ms, .answer = 7});
+    const Message early = ProgramDumpMessage(7, PatchRecord{});
+    EXPECT_FALSE(exchange.Offer(early.data(), early.size()));  // nothing asked yet
+    EXPECT_EQ(exchange.Reported(0, t0), State::Awaiting);
     const Message other = ProgramDumpMessage(6, PatchRecord{});
     EXPECT_FALSE(exchange.Offer(other.data(), other.size()));
     const Message answer = ProgramDumpMessage(7, PatchRecord{});
@@ -56,26 +64,29 @@ TEST_F(ExchangeTest, TheAnswerEndsTheWaitAndIsKept) {
     EXPECT_EQ(exchange.Poll(t0 + 1h), State::Answered);
 }
 
-TEST_F(ExchangeTest, NoAnswerOnceTheAnswersWireTimeAndThePatienceHavePassed) {
-    Exchange exchange({.steps = {Step(0, 8)}, .gap = 0ms, .answer = PROG_ALL});
-    exchange.Poll(t0);
+// Counted from the moment the request was out, however late that is told.
+TEST(ExchangeTest, NoAnswerOnceTheAnswersWireTimeAndThePatienceHavePassed) {
+    Exchange exchange({.messages = {Step(0, 8)}, .gap = 0ms, .answer = PROG_ALL});
+    exchange.Reported(0, t0);
     const auto wait = WireTime(kBankDumpSize) + kAnswerPatience;
     EXPECT_EQ(exchange.AnswerWait(), wait);
+    EXPECT_EQ(exchange.Deadline(), t0 + wait);
     EXPECT_EQ(exchange.Poll(t0 + wait - 1ms), State::Awaiting);
     EXPECT_EQ(exchange.Poll(t0 + wait), State::NoAnswer);
     const Message late = BankDumpMessage(PatchBankData{});
     EXPECT_FALSE(exchange.Offer(late.data(), late.size()));
 }
 
-TEST_F(ExchangeTest, AFailedSendEndsItWithTheDevicesCode) {
-    failing = 1;
-    Exchange exchange({.steps = {Step(0, 8), Step(1, 8), Step(2, 8)}, .gap = 0ms, .answer = 0});
-    exchange.Poll(t0);
-    EXPECT_EQ(exchange.Poll(t0 + 1s), State::NotSent);
+TEST(ExchangeTest, AFailedSendEndsItWithTheDevicesCode) {
+    Exchange exchange({.messages = {Step(0, 8), Step(1, 8), Step(2, 8)}, .gap = 0ms, .answer = 0});
+    exchange.Reported(0, t0);
+    EXPECT_EQ(exchange.Reported(11, t0 + 1ms), State::NotSent);
     EXPECT_EQ(exchange.Code(), 11);
     EXPECT_EQ(exchange.Sent(), 1);
-    EXPECT_EQ(exchange.Poll(t0 + 2s), State::NotSent);
-    EXPECT_EQ(sent, std::vector<int>{0});
+    // What the queue reports after is of no matter.
+    EXPECT_EQ(exchange.Reported(0, t0 + 2ms), State::NotSent);
+    EXPECT_EQ(exchange.Sent(), 1);
+    EXPECT_FALSE(exchange.Next());
 }
 
 }  // namespace

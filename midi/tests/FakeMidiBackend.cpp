@@ -50,9 +50,16 @@ int FakeMidiBackend::OpenOut(int port) {
 void FakeMidiBackend::CloseOut() { openOut = -1; }
 
 int FakeMidiBackend::Send(const std::uint8_t* bytes, std::size_t count) {
+    const std::lock_guard lock(mutex_);
     if (sendCode) return sendCode;
     sent.emplace_back(bytes, bytes + count);
+    sentAt.push_back(std::chrono::steady_clock::now());
     return midi::MMSYSERR_NOERROR;
+}
+
+bool FakeMidiBackend::Sending() {
+    const std::lock_guard lock(mutex_);
+    return stuck && !sent.empty();
 }
 
 int FakeMidiBackend::OpenIn(int port, midi::InputReceiver* receiver) {

@@ -2,6 +2,7 @@
 // An in-process MIDI service for tests: the ports it offers, the failures it
 // should give, what was sent, and deliveries on a thread of its own, as a
 // service's thread delivers. Installs itself for its lifetime.
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -26,7 +27,9 @@ public:
     bool stuck = false;  // the output never finishes a message
     int sendCode = 0;    // what Send answers
 
+    // What was sent, and when, by the thread that sends.
     std::vector<std::vector<std::uint8_t>> sent;
+    std::vector<std::chrono::steady_clock::time_point> sentAt;
     int openOut = -1;  // the open port's number, -1 when closed
     int openIn = -1;
 
@@ -41,7 +44,7 @@ public:
     void CloseOut() override;
     std::size_t MaxMessage() override { return maxMessage; }
     int Send(const std::uint8_t* bytes, std::size_t count) override;
-    bool Sending() override { return stuck && !sent.empty(); }
+    bool Sending() override;
     int OpenIn(int port, midi::InputReceiver* receiver) override;
     void CloseIn() override;
 

@@ -1,4 +1,5 @@
-// The three outgoing messages, byte for byte, with their log captions.
+// The three outgoing messages, byte for byte, with their log captions, sent
+// as the send queue's thread sends them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,8 +8,9 @@
 
 #include "midi/MidiCodes.h"
 #include "midi/MidiDevices.h"
-#include "midi/tests/FakeMidiBackend.h"
+#include "midi/SendSysEx.h"
 #include "midi/SysExOut.h"
+#include "midi/tests/FakeMidiBackend.h"
 #include "testing/Capture.h"
 
 namespace tw {
@@ -27,6 +29,10 @@ protected:
     }
     void TearDown() override { midi::OutClose(); }
 };
+
+int Send(const OutMessage& message) {
+    return SendSysEx(message.bytes.data(), message.bytes.size(), message.caption);
+}
 
 struct SmallCase {
     const char* what;
@@ -47,24 +53,24 @@ TEST_P(SmallMessageTest, SendsTheBytesCaptionedTX) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, SmallMessageTest,
     ::testing::Values(
-        SmallCase{"RequestProgram7", [] { return SendDataRequest(7); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x07, 0xF7}},
-        SmallCase{"RequestProgram0", [] { return SendDataRequest(0); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x00, 0xF7}},
-        SmallCase{"RequestBank", [] { return SendDataRequest(101); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x65, 0xF7}},
+        SmallCase{"RequestProgram7", [] { return Send(DataRequestOut(7)); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x07, 0xF7}},
+        SmallCase{"RequestProgram0", [] { return Send(DataRequestOut(0)); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x00, 0xF7}},
+        SmallCase{"RequestBank", [] { return Send(DataRequestOut(101)); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x65, 0xF7}},
         SmallCase{"ProgWrite",
-                  [] { return SendEditCommand(0, 0); },
+                  [] { return Send(EditCommandOut(0, 0)); },
                   {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x01, 0x00, 0x00, 0x05, 0x00, 0x00, 0xF7}},
         SmallCase{"MidiWrite",
-                  [] { return SendEditCommand(1, 0); },
+                  [] { return Send(EditCommandOut(1, 0)); },
                   {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x01, 0x01, 0x00, 0x05, 0x00, 0x00, 0xF7}},
         SmallCase{"EditBytesAsGiven",
-                  [] { return SendEditCommand(0x12, 0x7F); },
+                  [] { return Send(EditCommandOut(0x12, 0x7F)); },
                   {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x01, 0x12, 0x7F, 0x05, 0x00, 0x00, 0xF7}}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(SysExOutTest, AProgramDumpFramesThePackedBytes) {
     Bytes packed(147);
     for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = static_cast<std::uint8_t>(i % 128);
-    EXPECT_EQ(SendProgramDump(12, packed.data(), packed.size()), 0);
+    EXPECT_EQ(Send(*ProgramDumpOut(12, packed.data(), packed.size())), 0);
     ASSERT_EQ(service.sent.size(), 1u);
     const Bytes& sent = service.sent[0];
     ASSERT_EQ(sent.size(), 155u);
@@ -78,7 +84,7 @@ TEST_F(SysExOutTest, AProgramDumpFramesThePackedBytes) {
 
 TEST_F(SysExOutTest, AProgramDumpToTheEditBuffer) {
     const Bytes packed(147, 0x55);
-    EXPECT_EQ(SendProgramDump(100, packed.data(), packed.size()), 0);
+    EXPECT_EQ(Send(*ProgramDumpOut(100, packed.data(), packed.size())), 0);
     ASSERT_EQ(service.sent.size(), 1u);
     EXPECT_EQ(service.sent[0][6], 0x64);
 }
@@ -86,10 +92,10 @@ TEST_F(SysExOutTest, AProgramDumpToTheEditBuffer) {
 // The unit takes a message's length in one byte: 255 bytes at most.
 TEST_F(SysExOutTest, AProgramDumpLongerThan255BytesIsNotSent) {
     const Bytes packed(248, 0x01);
-    EXPECT_EQ(SendProgramDump(1, packed.data(), 247), 0);
+    EXPECT_EQ(Send(*ProgramDumpOut(1, packed.data(), 247)), 0);
     EXPECT_EQ(service.sent.back().size(), 255u);
     log.lines.clear();
-    EXPECT_EQ(SendProgramDump(1, packed.data(), 248), midi::MMSYSERR_INVALPARAM);
+    EXPECT_FALSE(ProgramDumpOut(1, packed.data(), 248));
     EXPECT_EQ(service.sent.size(), 1u);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"***ERROR: program dump of 248 data bytes too long, not sent"}));
 }

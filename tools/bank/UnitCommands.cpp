@@ -12,6 +12,7 @@
 #include "midi/Exchange.h"
 #include "midi/Midi.h"
 #include "midi/PortNames.h"
+#include "midi/SendQueue.h"
 #include "midi/SysExOut.h"
 #include "patch/PatchBank.h"
 #include "sysex/Messages.h"
@@ -53,7 +54,10 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
 class Unit {
 public:
     Unit(std::string device, std::FILE* err) : device_(std::move(device)), err_(err) {}
-    ~Unit() { MidiClose(); }
+    ~Unit() {
+        sends_.Clear();
+        MidiClose();
+    }
 
     bool Open(int& status) {
         MidiInit();
@@ -71,16 +75,25 @@ public:
     std::string Run(ExchangePlan plan, const std::string& asked, const std::function<void(int sent)>& progress = {}) {
         Exchange exchange(std::move(plan));
         Clock::time_point nextLook = Clock::now() + kLookEvery;
+        std::vector<SendQueue::Id> handed;  // a run before may still report one of its own
         for (int told = 0; !exchange.Ended(); std::this_thread::sleep_for(kPoll)) {
+            for (const SendQueue::Report& report : sends_.TakeReports())
+                if (std::find(handed.begin(), handed.end(), report.id) != handed.end())
+                    exchange.Reported(report.code, report.at);
+            while (std::optional<OutMessage> message = exchange.Next()) handed.push_back(sends_.Send(std::move(*message)));
             exchange.Poll();
             for (ReceivedData received = DequeueData(); received.bytes; received = DequeueData())
                 exchange.Offer(received.bytes.get(), received.count);
             if (progress && exchange.Sent() > told) progress(told = exchange.Sent());
             if (Clock::now() >= nextLook) {
-                if (!Present()) return Gone();
+                if (!Present()) {
+                    sends_.Clear();
+                    return Gone();
+                }
                 nextLook = Clock::now() + kLookEvery;
             }
         }
+        sends_.Clear();  // what a failed send left waiting
         switch (exchange.Current()) {
         case Exchange::State::NotSent:
             return device_ + ": message " + N(exchange.Sent() + 1) + " of " + N(exchange.Steps()) +
@@ -115,16 +128,19 @@ private:
     std::string device_;
     std::FILE* err_;
     std::vector<std::uint8_t> answer_;
+    SendQueue sends_;
 };
 
-ExchangeStep Request(std::uint8_t program) {
-    return {DataRequestMessage(program).size(), [program] { return SendDataRequest(program); }};
+using Step = std::function<OutMessage()>;
+
+Step Request(std::uint8_t program) {
+    return [program] { return DataRequestOut(program); };
 }
 
 using Written = std::shared_ptr<const PatchBankData>;
 
-ExchangeStep Dump(const Written& written, std::uint8_t program) {
-    return {kProgramDumpSize, [written, program] { return SendPatch((*written)[program], program); }};
+Step Dump(const Written& written, std::uint8_t program) {
+    return [written, program] { return PatchOut((*written)[program], program); };
 }
 
 // The line for the programs read back other than written; "" when none.
@@ -141,9 +157,9 @@ std::string Differences(const std::string& device, const std::vector<int>& diffe
 int Write(Unit& unit, ExchangePlan plan, const Written& written, std::uint8_t program, bool verify,
           const std::string& what, const std::function<void(int)>& progress, std::FILE* err) {
     plan.gap = kWriteGap;
-    const int dumps = static_cast<int>(plan.steps.size());
+    const int dumps = static_cast<int>(plan.messages.size());
     if (verify) {
-        plan.steps.push_back(Request(program));
+        plan.messages.push_back(Request(program));
         plan.answer = program;
     }
     const auto told = [&](int sent) {
@@ -174,7 +190,7 @@ int ReadBankFromUnit(const std::string& device, const std::string& path, std::FI
     int status = 0;
     if (!unit.Open(status)) return status;
     Say(err, "asking " + device + " for the bank");
-    if (std::string failure = unit.Run({.steps = {Request(PROG_ALL)}, .answer = PROG_ALL}, "the request for the bank");
+    if (std::string failure = unit.Run({.messages = {Request(PROG_ALL)}, .answer = PROG_ALL}, "the request for the bank");
         !failure.empty())
         return Fail(err, failure);
     PatchBankData bank;
@@ -196,7 +212,7 @@ int WriteBankToUnit(const std::string& device, const std::string& path, bool ver
     int status = 0;
     if (!unit.Open(status)) return status;
     ExchangePlan plan;
-    for (int n = 0; n < kBankSize; ++n) plan.steps.push_back(Dump(written, static_cast<std::uint8_t>(n)));
+    for (int n = 0; n < kBankSize; ++n) plan.messages.push_back(Dump(written, static_cast<std::uint8_t>(n)));
     Say(err, "writing " + path + " to memories 0-99 of " + device);
     const auto progress = [err](int sent) {
         if (sent % kProgressEvery == 0)
@@ -210,7 +226,7 @@ int ReadPatchFromUnit(const std::string& device, std::uint8_t program, const std
     int status = 0;
     if (!unit.Open(status)) return status;
     Say(err, "asking " + device + " for program " + N(program));
-    if (std::string failure = unit.Run({.steps = {Request(program)}, .answer = program},
+    if (std::string failure = unit.Run({.messages = {Request(program)}, .answer = program},
                                        "the request for program " + N(program));
         !failure.empty())
         return Fail(err, failure);
@@ -234,7 +250,7 @@ int WritePatchToUnit(const std::string& device, std::uint8_t program, const std:
     int status = 0;
     if (!unit.Open(status)) return status;
     Say(err, "writing " + path + " to memory " + N(program) + " of " + device);
-    return Write(unit, {.steps = {Dump(written, program)}}, written, program, verify,
+    return Write(unit, {.messages = {Dump(written, program)}}, written, program, verify,
                  "program " + N(program), {}, err);
 }
 
