@@ -8,18 +8,20 @@ namespace tw {
 
 SendQueue::SendQueue() : thread_([this] { Run(); }) {}
 
-SendQueue::~SendQueue() {
+void SendQueue::Close() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
+        outstanding_ -= waiting_.size();
         waiting_.clear();
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 SendQueue::Id SendQueue::Send(OutMessage message) {
     const std::lock_guard lock(mutex_);
+    if (stopping_) return nextId_++;
     if (message.latestOnly && !waiting_.empty() && waiting_.back().message.latestOnly) {
         waiting_.back().message = std::move(message);
         return waiting_.back().id;

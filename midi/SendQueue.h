@@ -42,8 +42,12 @@ public:
     SendQueue();
     SendQueue(const SendQueue&) = delete;
     SendQueue& operator=(const SendQueue&) = delete;
-    // Drops what has not begun and waits for the message going out.
-    ~SendQueue();
+    ~SendQueue() { Close(); }
+
+    // Drops what has not begun, waits for the message going out and ends
+    // the thread: nothing more is sent or logged. Messages handed after are
+    // dropped.
+    void Close();
 
     // Queues the message and returns at once. A latestOnly message that
     // replaces one still waiting takes its id.

@@ -43,6 +43,13 @@ std::vector<tw::SendQueue::Id> DeviceSession::StopSends() {
     return dropped;
 }
 
+void DeviceSession::EndSends() {
+    sends_.Close();
+    done_.clear();
+    reports_.clear();
+    applies_.stop();
+}
+
 void DeviceSession::ApplySends() {
     for (const tw::SendQueue::Report& report : sends_.TakeReports()) reports_.push_back(report);
     // One at a time from the member: a done that shows an error window runs

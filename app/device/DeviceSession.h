@@ -77,6 +77,10 @@ public:
     // Tells what the queue has reported so far; the timer does this too, and
     // the receive path first, so that an answer finds its request out.
     void ApplySends();
+    // At the program's end, before the windows go: what waits is dropped
+    // and the message going out finished, so that nothing more is sent,
+    // logged or told.
+    void EndSends();
     // Whether a message handed has not yet been told.
     bool Sending() const { return !done_.empty(); }
 

@@ -57,6 +57,7 @@ void CreateForms() {
 }
 
 void FreeForms() {
+    if (g_device) g_device->EndSends();  // nothing logged into a window that has gone
     tw::SetDisplay(nullptr);
     delete FormDevice;
     FormDevice = nullptr;
