@@ -2,7 +2,9 @@
 // as many plain Qt controls of each kind as the panel shows for
 // configuration c (bars, text boxes, radio buttons, check boxes, in as many
 // group boxes), every one of them set to another value and the window
-// repainted. Measured in the same run as ShowPatch, which it is the floor of.
+// repainted, at Actual Size and at 200% (the window and its fonts twice the
+// size, as the panel's zoom makes them). Measured in the same run as
+// ShowPatch, which it is the floor of.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 
 #include "app/main/Main.h"
 #include "bench/ProgramWindows.h"
+#include "forms/Zoom.h"
 
 using namespace tw::app;
 
@@ -72,33 +75,43 @@ PlainWindow MakePlainWindow(const QWidget* panel) {
     return plain;
 }
 
+// The timed part, a function of its own so that callgrind can count its
+// instructions alone (--toggle-collect='*SetAndRepaint*').
+[[gnu::noinline]] void SetAndRepaint(const PlainWindow& plain, bool odd) {
+    for (QSlider* bar : plain.bars) bar->setValue(odd ? 40 : 90);
+    for (QLineEdit* box : plain.boxes) box->setText(odd ? QStringLiteral("40") : QStringLiteral("90"));
+    for (QRadioButton* radio : plain.radios) radio->setChecked(odd);
+    for (QCheckBox* check : plain.checks) check->setChecked(odd);
+    tw::bench::ProcessAllEvents();
+}
+
 void PlainControls(benchmark::State& state) {
     const int config = static_cast<int>(state.range(0));
+    const int zoom = static_cast<int>(state.range(1));
     tw::bench::LoadBenchBank();
+    tw::bench::ZoomMainWindow(zoom);
     MainForm->Editor->ShowPatch(config);  // patch n has configuration n % 8 (see BenchBank)
     tw::bench::ProcessAllEvents();
     PlainWindow plain = MakePlainWindow(MainForm->PanelQuad);
+    tw::forms::SetZoom(plain.window.get(), zoom / 100.0);
     plain.window->show();
     tw::bench::ProcessAllEvents();
     int turn = 0;
     for (auto _ : state) {
         const bool odd = turn++ % 2 != 0;
         const auto start = std::chrono::steady_clock::now();
-        for (QSlider* bar : plain.bars) bar->setValue(odd ? 40 : 90);
-        for (QLineEdit* box : plain.boxes) box->setText(odd ? QStringLiteral("40") : QStringLiteral("90"));
-        for (QRadioButton* radio : plain.radios) radio->setChecked(odd);
-        for (QCheckBox* check : plain.checks) check->setChecked(odd);
-        tw::bench::ProcessAllEvents();
+        SetAndRepaint(plain, odd);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    tw::bench::ZoomMainWindow(100);
     state.counters["bars"] = static_cast<double>(plain.bars.size());
     state.counters["boxes"] = static_cast<double>(plain.boxes.size());
     state.counters["radios"] = static_cast<double>(plain.radios.size());
     state.counters["checks"] = static_cast<double>(plain.checks.size());
 }
 BENCHMARK(PlainControls)
-    ->ArgNames({"config"})
-    ->DenseRange(0, 7)
+    ->ArgNames({"config", "zoom"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {100, 200}})
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

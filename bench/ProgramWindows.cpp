@@ -5,6 +5,7 @@
 #include "app/windows/Debug.h"
 #include "app/device/Device.h"
 #include "app/main/Main.h"
+#include "app/main/PanelZoom.h"
 #include "app/main/Program.h"
 #include "bench/BenchBank.h"
 
@@ -48,6 +49,12 @@ void LoadBenchBank() { MainForm->Bank.SetBank(BenchBank(), ChangeSource::File, "
 void ProcessAllEvents() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+}
+
+void ZoomMainWindow(int percent) {
+    while (MainForm->Zoom->Percent() < percent) MainForm->Zoom->ViewZoomIn->Click();
+    while (MainForm->Zoom->Percent() > percent) MainForm->Zoom->ViewZoomOut->Click();
+    ProcessAllEvents();
 }
 
 }  // namespace tw::bench

@@ -22,4 +22,8 @@ void LoadBenchBank();
 // Handles every pending event: layouts, and the repaint of what changed.
 void ProcessAllEvents();
 
+// The main window's panel at this View > Zoom step (100 to 200 percent),
+// reached with Zoom In and Zoom Out as a user does.
+void ZoomMainWindow(int percent);
+
 }  // namespace tw::bench

@@ -3,10 +3,12 @@
 // or after a patch of each other configuration in turn (the layout
 // changes). Without painting, the call alone is timed and the window's
 // events are handled outside the timing; with painting, the timing runs on
-// until the visible window has been repainted.
+// until the visible window has been repainted, at Actual Size and at the
+// largest zoom (200%).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 #include "app/main/Main.h"
 #include "bench/BenchBank.h"
@@ -18,11 +20,19 @@ namespace {
 
 constexpr int kConfigs = 8;
 
+// The timed part, a function of its own so that callgrind can count its
+// instructions alone (--toggle-collect='*ShowAndRepaint*').
+[[gnu::noinline]] void ShowAndRepaint(tw::editor::QuadEditor& editor, int n, bool painting) {
+    editor.ShowPatch(n);
+    if (painting) tw::bench::ProcessAllEvents();
+}
+
 void ShowPatch(benchmark::State& state) {
     const int config = static_cast<int>(state.range(0));
     const bool switching = state.range(1) != 0;
     const bool painting = state.range(2) != 0;
     tw::bench::LoadBenchBank();
+    tw::bench::ZoomMainWindow(static_cast<int>(state.range(3)));
     tw::editor::QuadEditor& editor = *MainForm->Editor;
     // Patch n has configuration n % 8 (see BenchBank).
     const int shown = config;
@@ -32,15 +42,23 @@ void ShowPatch(benchmark::State& state) {
         editor.ShowPatch(before);
         tw::bench::ProcessAllEvents();
         const auto start = std::chrono::steady_clock::now();
-        editor.ShowPatch(shown);
-        if (painting) tw::bench::ProcessAllEvents();
+        ShowAndRepaint(editor, shown, painting);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     if (!painting) tw::bench::ProcessAllEvents();
+    tw::bench::ZoomMainWindow(100);
+}
+
+// Every configuration, same and switching; without painting at Actual Size,
+// with painting at Actual Size and at 200%.
+void ShowPatchArgs(benchmark::internal::Benchmark* b) {
+    for (const auto& [paint, zoom] : {std::pair{0, 100}, std::pair{1, 100}, std::pair{1, 200}})
+        for (int s = 0; s < 2; ++s)
+            for (int c = 0; c < kConfigs; ++c) b->Args({c, s, paint, zoom});
 }
 BENCHMARK(ShowPatch)
-    ->ArgNames({"config", "switch", "paint"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}, {0, 1}})
+    ->ArgNames({"config", "switch", "paint", "zoom"})
+    ->Apply(ShowPatchArgs)
     ->Iterations(30)  // each turn repaints outside the timing too
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

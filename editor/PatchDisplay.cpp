@@ -16,6 +16,7 @@
 #include "editor/QuadEditor.h"
 #include "editor/ValueControls.h"
 #include "common/Log.h"
+#include "forms/HeldUpdates.h"
 #include "patch/Config.h"
 #include "patch/PatchImage.h"
 
@@ -96,6 +97,7 @@ void QuadEditor::ShowPatch(int n) {
             Announce(text);
         }
     }
+    const forms::HeldUpdates held(panel_);
     const ShowingPatch showing(showing_);
     shown_ = n;
     const PatchRecord& patch = Shown(n);

@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : bank_(bank), controls_(panel) {
+QuadEditor::QuadEditor(QWidget* panel, BankDocument& bank) : panel_(panel), bank_(bank), controls_(panel) {
     BindEvents();
     bank_.Listen([this](const BankChange& change) { Heard(change); });
     numberWatch_ = std::make_unique<PatchNumberWatch>(QuadPatchNum, UpDownQuadPatch, [this] { RestorePatchNumber(); });

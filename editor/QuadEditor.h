@@ -177,6 +177,7 @@ private:
     void ShowModType(const PatchRecord& patch);
     void EnableDepthAndSpeed(bool enabled);
 
+    QWidget* const panel_;
     BankDocument& bank_;
     const ControlIndex controls_;
     int showing_ = 0;

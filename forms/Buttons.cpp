@@ -60,7 +60,7 @@ void CheckBox::SetMark(const QString& text, const QString& hint) {
 QString CheckBox::Mark() const { return ValueMarkText(mark_); }
 
 RadioButton::RadioButton(QWidget* parent, const char* name, const QString& caption)
-    : QRadioButton(caption, parent) {
+    : RadioItem(caption, parent) {
     setObjectName(name);
     setAutoExclusive(false);  // exclusivity is ours, so that none may be selected
     connect(this, &QRadioButton::clicked, this, [this](bool nowChecked) {
@@ -112,7 +112,7 @@ void RadioButton::keyPressEvent(QKeyEvent* event) {
     const int count = static_cast<int>(set.size());
     const std::optional<int> to = ArrowTarget(event->key(), from, count, count);
     if (!to) {
-        QRadioButton::keyPressEvent(event);
+        RadioItem::keyPressEvent(event);
         return;
     }
     RadioButton* target = set[static_cast<std::size_t>(*to)];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/Events.h"
+#include "forms/RadioItem.h"
 
 class QLabel;
 
@@ -50,7 +51,7 @@ private:
 // selected; deselecting it from code raises nothing, and all of a parent's
 // buttons may be deselected at once. Tab stops once among them, at the
 // selected one; the arrow keys select the one they move to.
-class RadioButton : public QRadioButton {
+class RadioButton : public RadioItem {
 public:
     RadioButton(QWidget* parent, const char* name, const QString& caption);
     bool Checked() const { return isChecked(); }

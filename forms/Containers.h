@@ -1,12 +1,14 @@
 #pragma once
 // Panels, captioned group boxes and labels: plain Qt widgets named for the
-// program, placed at absolute positions as the windows lay them out.
+// program, placed at absolute positions as the windows lay them out, their
+// captions laid out once.
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QStyleOptionGroupBox>
 
+#include "forms/CaptionText.h"
 #include "forms/GroupBoxStyle.h"
 
 namespace tw::forms {
@@ -30,8 +32,11 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
-        PaintGroupBox(*this, option, event->region());
+        PaintGroupBox(*this, option, event->region(), caption_);
     }
+
+private:
+    CaptionText caption_;
 };
 
 class Label : public QLabel {
@@ -41,6 +46,13 @@ public:
     }
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    // A plain one-line caption is drawn laid out once (CaptionText).
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CaptionText caption_;
 };
 
 }  // namespace tw::forms

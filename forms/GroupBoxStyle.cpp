@@ -6,6 +6,11 @@
 #include <QRegion>
 #include <QStyleFactory>
 #include <QStylePainter>
+#include <algorithm>
+
+#include "forms/CaptionText.h"
+#include "forms/GroupFrame.h"
+#include "forms/StyleSprites.h"
 
 namespace tw::forms {
 namespace {
@@ -42,11 +47,34 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     return *measured.rect;
 }
 
-void PaintGroupBox(QGroupBox& box, QStyleOptionGroupBox& option, const QRegion& region) {
-    const QRect caption = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-    if (!region.intersects(caption)) option.subControls &= ~QStyle::SC_GroupBoxLabel;
+// As the Fusion style places its frame: below the caption's line, or 3
+// pixels down in a box without caption or check box.
+void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
+    constexpr int kTopMargin = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (element == PE_FrameGroupBox && box && DrawnByFusion(*box)) {
+        const int top = !box->isCheckable() && box->title().isEmpty()
+                            ? kTopMargin
+                            : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                                  kTopMargin;
+        if (DrawGroupFrame(*painter, option->rect.adjusted(0, top, 0, 0))) return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void PaintGroupBox(QGroupBox& box, QStyleOptionGroupBox& option, const QRegion& region, CaptionText& caption) {
+    const QRect place = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    if (!region.intersects(place)) option.subControls &= ~QStyle::SC_GroupBoxLabel;
     QStylePainter painter(&box);
+    const bool own = (option.subControls & QStyle::SC_GroupBoxLabel) && DrawnByFusion(box) && !box.isCheckable() &&
+                     !(option.state & QStyle::State_HasFocus) && PlainCaption(option.text);
+    if (!own) return painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    // As the style draws it: the frame, then the caption in the window text.
+    option.subControls &= ~QStyle::SC_GroupBoxLabel;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    painter.setPen(QPen(option.palette.windowText(), 1));
+    caption.Draw(painter, place, Qt::AlignLeft | static_cast<int>(option.textAlignment), option.text);
 }
 
 }  // namespace tw::forms

@@ -15,6 +15,8 @@ class QRegion;
 
 namespace tw::forms {
 
+class CaptionText;
+
 class GroupBoxStyle : public QProxyStyle {
 public:
     // One for every group box, owned by the application: its base is a
@@ -23,6 +25,9 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override;
+    // The Fusion style's frame drawn without scaling its picture (GroupFrame).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
 
 private:
     using QProxyStyle::QProxyStyle;
@@ -35,7 +40,8 @@ private:
 };
 
 // Paints a group box as QGroupBox does, leaving out its caption where the
-// region to paint does not reach it.
-void PaintGroupBox(QGroupBox& box, QStyleOptionGroupBox& option, const QRegion& region);
+// region to paint does not reach it; under the Fusion style, a plain caption
+// is drawn laid out once, by the box's CaptionText.
+void PaintGroupBox(QGroupBox& box, QStyleOptionGroupBox& option, const QRegion& region, CaptionText& caption);
 
 }  // namespace tw::forms

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "forms/GroupBoxStyle.h"
+#include "forms/RadioItem.h"
 #include "forms/RadioKeys.h"
 #include "forms/ValueMark.h"
 
@@ -80,7 +81,7 @@ void RadioGroup::Rebuild() {
     }
     while (static_cast<int>(buttons_.size()) < count) {
         const int i = static_cast<int>(buttons_.size());
-        auto* b = new QRadioButton(this);
+        auto* b = new RadioItem(this);
         b->setAutoExclusive(false);  // the group keeps the one selection itself
         b->installEventFilter(this);
         connect(b, &QRadioButton::clicked, this, [this, i] { UserSelected(i); });
@@ -130,7 +131,7 @@ void RadioGroup::UserSelected(int index) {
 void RadioGroup::paintEvent(QPaintEvent* event) {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    PaintGroupBox(*this, option, event->region());
+    PaintGroupBox(*this, option, event->region(), caption_);
 }
 
 }  // namespace tw::forms

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "forms/CaptionText.h"
 #include "forms/Events.h"
 
 class QRadioButton;
@@ -59,6 +60,7 @@ private:
     QLabel* mark_ = nullptr;  // made when first needed
     int columns_;
     int itemIndex_ = -1;
+    CaptionText caption_;
 };
 
 }  // namespace tw::forms
