@@ -20,7 +20,7 @@ bool DrawnByFusion(const QWidget& widget);
 // &painter, widget) does, from a picture of it made the first time this
 // size, state and palette are drawn. Where the style's strokes overlap, the
 // picture's pixels are blended once more than the style blends them: the
-// colour of such a pixel may differ by one level in 255.
+// colour of such a pixel may differ by one or two levels in 255.
 void DrawCachedPrimitive(QPainter& painter, const QStyle& style, QStyle::PrimitiveElement element,
                          const QStyleOption& option, const QWidget* widget);
 

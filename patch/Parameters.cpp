@@ -59,23 +59,47 @@ ValueRange RangeOf(const Parameter& p) {
     return {std::min(a, b), std::max(a, b)};
 }
 
-std::vector<OutOfRange> OutOfRangeValues(const PatchRecord& record) {
-    std::vector<OutOfRange> found;
+namespace {
+
+// Hands each value outside its range to found, in the table's order, while
+// found asks for more; a field several parameters show is checked once.
+template <typename Found>
+void VisitOutOfRange(const PatchRecord& record, Found found) {
     std::vector<RecordField> checked;
+    bool more = true;
     const auto check = [&](const Parameter& p, const RecordField& field) {
-        if (!field.Bound() || std::ranges::find(checked, field) != checked.end()) return;
+        if (!more || !field.Bound() || std::ranges::find(checked, field) != checked.end()) return;
         checked.push_back(field);
         const ValueRange range = RangeOf(p);
-        for (int i = 0; i < Elements(field); ++i) {
+        for (int i = 0; i < Elements(field) && more; ++i) {
             const int value = LoadField(record, field, i);
-            if (value < range.min || value > range.max) found.push_back({&p, field, i, value});
+            if (value < range.min || value > range.max) more = found(OutOfRange{&p, field, i, value});
         }
     };
     for (const Parameter& p : Parameters()) {
         check(p, p.field);
         for (const Bytes8 chosen : p.chosen) check(p, Field(chosen));
     }
+}
+
+}  // namespace
+
+std::vector<OutOfRange> OutOfRangeValues(const PatchRecord& record) {
+    std::vector<OutOfRange> found;
+    VisitOutOfRange(record, [&](const OutOfRange& value) {
+        found.push_back(value);
+        return true;
+    });
     return found;
+}
+
+bool HoldsOutOfRange(const PatchRecord& record) {
+    bool holds = false;
+    VisitOutOfRange(record, [&](const OutOfRange&) {
+        holds = true;
+        return false;  // one is enough
+    });
+    return holds;
 }
 
 // A text grows with its value's distance from zero, so the widest lies at an

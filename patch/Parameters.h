@@ -237,6 +237,8 @@ struct OutOfRange {
 // The record's values outside their ranges, in the table's order; a field
 // that several parameters show is checked once, by the first.
 std::vector<OutOfRange> OutOfRangeValues(const PatchRecord& record);
+// Whether OutOfRangeValues finds any, without looking further than the first.
+bool HoldsOutOfRange(const PatchRecord& record);
 
 // The longest text the parameter can show: for any value its field can
 // hold, in range or not (records come from the unit and from files).

@@ -25,16 +25,17 @@ def showpatch($switch; $paint; $goalMs):
   | row("ShowPatch, \(if $switch == 1 then "switching configuration" else "same configuration" end), \(if $paint == 1 then "with repaint" else "no painting" end) (slowest of 8: config \($s.c))";
         "\($s.ms | num(3)) ms"; "≤ \($goalMs) ms"; verdict($s.ms <= $goalMs));
 # ShowPatch with repaint against the same counts of plain Qt controls set and
-# repainted in the same run: the largest ratio of the eight configurations.
-def floor($switch):
+# repainted in the same run, at a zoom: the largest ratio of the eight
+# configurations.
+def floor($switch; $zoom):
   [range(0; 8) as $c
-   | {c: $c, show: result($windows; "ShowPatch/config:\($c)/switch:\($switch)/paint:1"),
-      plain: result($windows; "PlainControls/config:\($c)")}
+   | {c: $c, show: result($windows; "ShowPatch/config:\($c)/switch:\($switch)/paint:1/zoom:\($zoom)"),
+      plain: result($windows; "PlainControls/config:\($c)/zoom:\($zoom)")}
    | select(.show != null and .plain != null) | {c, show: (.show | ms), plain: (.plain | ms)}
    | .ratio = .show / .plain] | max_by(.ratio) as $w
-  | if $w == null then row("ShowPatch with repaint against plain Qt controls"; "not measured"; "≤ 3×"; "-")
-    else row("ShowPatch with repaint, \(if $switch == 1 then "switching configuration" else "same configuration" end), against as many plain Qt controls set and repainted (largest of 8: config \($w.c), \($w.show | num(3)) ms against \($w.plain | num(3)) ms)";
-             "\($w.ratio | num(2))×"; "≤ 3×"; verdict($w.ratio <= 3)) end;
+  | if $w == null then row("ShowPatch with repaint against plain Qt controls at \($zoom)%"; "not measured"; "≤ 1× (stretch ≤ 0.5×)"; "-")
+    else row("ShowPatch with repaint, \(if $switch == 1 then "switching configuration" else "same configuration" end), at \($zoom)%, against as many plain Qt controls set and repainted (largest of 8: config \($w.c), \($w.show | num(3)) ms against \($w.plain | num(3)) ms)";
+             "\($w.ratio | num(2))×"; "≤ 1× (stretch ≤ 0.5×)"; verdict($w.ratio <= 1)) end;
 def mb: . * 1024 / 1e6;
 def roundtrip($figure; $name; $goal):
   result($roundtrip; $name) as $r
@@ -54,10 +55,15 @@ result($log; "LogOneMoreLine/1000") as $log1
   timed("ProcessSysEx of the bank dump alone (no window), no dump files"; $bank; "ProcessBankDump/dumps:0"; 1),
   row("Bank tool: tonewright-bank convert bank.ssx bank.tnw (whole process)"; "\($banktool[0].a.wall_ms | num(1)) ms"; "≤ 47 ms";
       verdict($banktool[0].a.wall_ms <= 47)),
-  showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10), floor(0), floor(1),
+  showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10),
+  floor(0; 100), floor(1; 100), floor(0; 200), floor(1; 200),
   (result($windows; "MoveOneBar") as $e
    | row("One bar moved by the user, into the record (mean of all \($e.bars) bars)"; "\($e | ms * 1000 | num(1)) µs"; "≤ 50 µs";
          verdict(($e | ms) * 1000 <= 50))),
+  (result($windows; "EditOneBarByKey") as $e | result($windows; "PlainEdit") as $p
+   | if $e == null or $p == null then row("One edit: a key on a bar into the record, against a plain slider into an int and a box"; "not measured"; "≤ 2×"; "-")
+     else row("One edit: a key on a bar into the record \($e | ms * 1000 | num(1)) µs, a plain slider into an int and a box \($p | ms * 1000 | num(1)) µs";
+              "\(($e | ms) / ($p | ms) | num(2))×"; "≤ 2×"; verdict(($e | ms) <= 2 * ($p | ms))) end),
   (result($windows; "MoveOneBar") as $off | result($windows; "MoveOneBarLiveAudition") as $on
    | if $on == null then row("One bar moved with Live Audition on"; "not measured"; "≤ +100 µs"; "-")
      else ((($on | ms) - ($off | ms)) * 1000) as $more

@@ -28,7 +28,7 @@ gbench() {  # gbench <result name> <program> [options...]
 }
 echo "Running the benchmarks..." >&2
 gbench bank "$b/tonewright_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|PlainControls|MoveOneBar)' \
+gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|PlainControls|MoveOneBar|EditOneBarByKey|PlainEdit)' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
 gbench collection "$b/tonewright_collection_bench"

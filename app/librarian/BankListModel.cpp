@@ -35,7 +35,7 @@ BankListModel::BankListModel(const BankDocument& bank, const PatchBaselines& bas
 void BankListModel::MarkOutOfRange(const std::vector<int>& given) {
     std::vector<int> marked;
     for (const int slot : given)
-        if (!outOfRange_[slot] && !OutOfRangeValues(bank_[slot]).empty()) marked.push_back(slot);
+        if (!outOfRange_[slot] && HoldsOutOfRange(bank_[slot])) marked.push_back(slot);
     for (const int slot : marked) outOfRange_[slot] = true;
     Refresh(marked);
 }
@@ -43,7 +43,7 @@ void BankListModel::MarkOutOfRange(const std::vector<int>& given) {
 // One signal per run of neighbouring slots.
 void BankListModel::Refresh(const std::vector<int>& chosen) {
     for (const int slot : chosen)
-        if (outOfRange_[slot]) outOfRange_[slot] = !OutOfRangeValues(bank_[slot]).empty();
+        if (outOfRange_[slot]) outOfRange_[slot] = HoldsOutOfRange(bank_[slot]);
     for (std::size_t i = 0; i < chosen.size();) {
         std::size_t j = i + 1;
         while (j < chosen.size() && chosen[j] == chosen[j - 1] + 1) ++j;

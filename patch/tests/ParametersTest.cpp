@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A record whose every value stands at the low end of its range.
 TEST(Parameters, ARecordInsideItsRangesHasNothingOutside) {
     EXPECT_TRUE(OutOfRangeValues(AtTheLowEnds()).empty());
+    EXPECT_FALSE(HoldsOutOfRange(AtTheLowEnds()));
     EXPECT_TRUE(OutOfRangeValues(PatchRecord{}).size() > 0);  // the EQ's frequencies and Qs start above 0
+    EXPECT_TRUE(HoldsOutOfRange(PatchRecord{}));
+    PatchRecord last = AtTheLowEnds();
+    last.EqFreq3 = 1999;  // found last of all (Eq5Freq5)
+    EXPECT_TRUE(HoldsOutOfRange(last));
 }
 
 TEST(Parameters, EachValueOutsideItsRangeIsFoundOnceWithItsElement) {
