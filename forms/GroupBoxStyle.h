@@ -25,7 +25,7 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override;
-    // The Fusion style's frame drawn without scaling its picture (GroupFrame).
+    // The Fusion style's frame with its inside filled, not stretched (GroupFrame).
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 

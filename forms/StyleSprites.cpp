@@ -1,6 +1,5 @@
 #include "forms/StyleSprites.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
