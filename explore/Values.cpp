@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "patch/ConfigSections.h"
+#include "patch/ShownText.h"
 
 namespace tw::explore {
 namespace {
@@ -19,10 +20,8 @@ std::vector<RecordField> FieldsOf(const Parameter& p, const PatchRecord& record,
     std::vector<RecordField> fields;
     if (reach == Reach::All) {
         for (const Bytes8 chosen : p.chosen) fields.push_back(Field(chosen));
-    } else if (p.chosen.data() == params::kPrePostLevels) {
-        fields.push_back(Field(p.chosen[record.PrePostEq == 1 ? 1 : 0]));
-    } else if (p.chosen.data() == params::kMiscLevels) {
-        if (const Bytes8 level = SectionsOf(record.QuadConfig).miscLevel) fields.push_back(Field(level));
+    } else if (const RecordField shown = ShownField(p, record); shown.Bound()) {
+        fields.push_back(shown);
     }
     return fields;
 }
