@@ -34,7 +34,7 @@ Statement& Statement::Bind(int n, const std::string& text) {
 }
 
 Statement& Statement::Bind(int n, const void* blob, int bytes) {
-    sqlite3_bind_blob(stmt_, n, blob, bytes, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(stmt_, n, blob, bytes, SQLITE_STATIC);
     return *this;
 }
 

@@ -29,6 +29,7 @@ public:
     // Parameters count from 1, as SQLite counts them.
     Statement& Bind(int n, std::int64_t value);
     Statement& Bind(int n, const std::string& text);
+    // Not copied: the bytes stay as they are until the statement is reset.
     Statement& Bind(int n, const void* blob, int bytes);
     // SQLITE_ROW, SQLITE_DONE or the failure's code.
     int Step();
