@@ -175,8 +175,7 @@ BankInfo BankAt(const Statement& s) {
 }  // namespace
 
 struct Collection::Statements {
-    Statement begin, commit, rollback, latest, addBank, findPatch, addPatch, addNames,
-        addSlot;
+    Statement begin, commit, rollback, latest, addBank, findPatch, addPatch, addNames, addSlot;
 };
 
 fs::path DefaultCollectionPath() {

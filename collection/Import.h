@@ -2,10 +2,11 @@
 // The import of files and folders into the collection: every bank file in
 // them and in their subfolders becomes a bank (a SysEx file may hold
 // several), keeping its path. A file already imported unchanged adds
-// nothing, a changed one a new version. Each file is stored in one
-// transaction, so that a crash or a kill loses none already stored; a file
-// that is no bank is listed with the reason and the import goes on; a
-// failure of the collection itself (a full disk) stops it, what was done kept.
+// nothing, a changed one a new version. Files are stored whole, a batch of
+// them in one transaction, and told as done once their batch is committed:
+// a crash or a kill loses none told as done; a file that is no bank is
+// listed with the reason and the import goes on; a failure of the
+// collection itself (a full disk) stops it, what was done kept.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -18,7 +19,7 @@
 namespace tw::collection {
 
 struct ImportProgress {
-    std::size_t done = 0;   // files looked at
+    std::size_t done = 0;   // files done for good: stored (committed), unchanged or no bank
     std::size_t found = 0;  // files to look at
     std::string current;    // the file being looked at
 };
