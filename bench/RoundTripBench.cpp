@@ -3,8 +3,8 @@
 // start-up. Patch Read until the patch is shown, Bank Read until patch 0 is
 // shown: of the bank the editor holds, and into another bank, which changes
 // every patch and every row of the bank list. The time measured (manual time) is the editor's own share: the
-// work of the command's click handler (its processor time: the handler also
-// sleeps until the device is done sending, which is the wire's share), and
+// work of the command's click handler (its processor time; the send itself
+// goes on the send queue's thread), and
 // the timer tick that takes the answer through ProcessSysEx onto the
 // window, its repaint included. The counters give the rest: the whole trip,
 // the wire time of what travels, how long the window thread waited in the

@@ -18,7 +18,8 @@ constexpr std::chrono::microseconds WireTime(std::size_t count) {
 // until the device is done with it: 0, or the device layer's code
 // (MMSYSERR_INVALHANDLE with no device open). A device that is not done
 // within the message's time on the MIDI line plus a margin gives
-// MIDIERR_STILLPLAYING and a log line, so the window never freezes. The
+// MIDIERR_STILLPLAYING and a log line. It waits, so only the send queue's
+// thread (SendQueue) and the tests call it, never the window thread. The
 // caller's bytes are free again on return.
 int SendSysEx(const std::uint8_t* bytes, std::size_t count, std::string_view caption);
 

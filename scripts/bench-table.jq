@@ -82,6 +82,15 @@ result($log; "LogOneMoreLine/1000") as $log1
   roundtrip("Patch Read until the patch is shown"; "PatchRead"; 5),
   roundtrip("Bank Read until patch 0 is shown"; "BankRead"; 10),
   roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank"; 10),
+  (result($sends; "LiveAuditionDrag") as $d
+   | if $d == null then row("A bar dragged with Live Audition on"; "not measured"; "≤ 5 ms"; "-")
+     else row("A bar dragged with Live Audition on for 2 s: the window thread's longest stall (\($d.dumps | num(0)) dumps, \($d.gap_mean_ms | num(1)) ms apart on average, at least \($d.gap_min_ms | num(1)) ms, wire time \($d.wire_ms | num(1)) ms; the last one \(if $d.last_exact == 1 then "exact" else "NOT the patch as left" end))";
+              "\($d.stall_ms | num(1)) ms"; "≤ 5 ms";
+              verdict($d.stall_ms <= 5 and $d.last_exact == 1 and $d.gap_min_ms >= $d.wire_ms and $d.gap_mean_ms <= 1.1 * $d.wire_ms)) end),
+  (result($sends; "BankWrite") as $w
+   | if $w == null then row("Bank Write"; "not measured"; "≤ 1.1 × 100 × (dump wire time + write gap)"; "-")
+     else row("Bank Write of 100 programs (no read-back): wall time; the window thread's longest stall \($w.stall_ms | num(1)) ms, while the dumps go \($w.stall_sending_ms | num(1)) ms (goal ≤ 5 ms)";
+              "\($w.wall_ms | num(0)) ms"; "≤ \($w.goal_ms | num(0)) ms"; verdict($w.wall_ms <= $w.goal_ms and $w.stall_ms <= 5)) end),
   timed("Collection: import of 1,000 bank files (100,000 patches)"; $collection; "ImportThousandBanks"; 10000),
   (result($collection; "ImportThousandBanks") as $i | result($collection; "ReadAndHashThousandBanks") as $r
    | row("Collection: the import against reading and hashing the same files with no database (\($r | ms | num(1)) ms)";

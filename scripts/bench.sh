@@ -11,7 +11,7 @@ command -v jq >/dev/null || { echo "bench.sh needs jq (apt-get install jq)" >&2;
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_TESTS=ON -DTW_BENCHMARKS=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target tonewright_bench tonewright_gui_bench \
     tonewright_process_bench tonewright_startup_harness tonewright_empty_window tonewright_plain_window \
-    tonewright_roundtrip_bench tonewright_collection_bench \
+    tonewright_roundtrip_bench tonewright_collection_bench tonewright_sends_bench \
     tonewright-bank >/dev/null
 export QT_QPA_PLATFORM=offscreen
 b=$dir/bench
@@ -34,6 +34,7 @@ gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benc
 gbench collection "$b/tonewright_collection_bench"
 gbench collection-scroll "$b/tonewright_gui_bench" --benchmark_filter='^CollectionScroll'
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
+gbench sends "$b/tonewright_sends_bench" || echo "sends not measured: see $out/sends.txt" >&2
 # Whole processes: a bank dump converted by the bank tool; start-up against
 # an empty window and against the plain controls' window, turn about.
 head -c 20800 /dev/urandom >"$work/random.tnw"
@@ -57,6 +58,7 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 jq -n -r -f "$root/scripts/bench-table.jq" \
     --slurpfile bank "$out/bank.json" --slurpfile windows "$out/windows.json" --slurpfile log "$out/log.json" \
     --slurpfile roundtrip <(cat "$out/roundtrip.json" 2>/dev/null || echo '{"benchmarks": []}') \
+    --slurpfile sends <(cat "$out/sends.json" 2>/dev/null || echo '{"benchmarks": []}') \
     --slurpfile banktool "$out/banktool.json" --slurpfile startup "$out/startup.json" \
     --slurpfile startupPlain "$out/startup-plain.json" \
     --slurpfile collection "$out/collection.json" --slurpfile collectionScroll "$out/collection-scroll.json" \
