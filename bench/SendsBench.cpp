@@ -173,7 +173,8 @@ void LiveAuditionDrag(benchmark::State& state) {
         minGap = lines.size() > 1 ? least : 0;
         // The last dump out holds the patch as the drag left it.
         const tw::OutMessage last = tw::PatchOut(MainForm->Bank[*editor.CurrentPatch()], tw::PROG_EDIT_BUFFER);
-        const std::string expected = tw::FormatLogBytes(last.caption, static_cast<int>(last.bytes.size()), last.bytes.data());
+        const std::string expected =
+            tw::FormatLogBytes(last.caption, static_cast<int>(last.bytes.size()), last.bytes.data());
         if (lines.empty() || lines.back().text != expected) exact = 0;
     }
     live->Click();

@@ -1,6 +1,5 @@
 #include "app/device/LiveAudition.h"
 
-
 #include "app/device/DeviceTransfers.h"
 #include "app/settings/SettingKeys.h"
 #include "app/windows/Report.h"

@@ -55,7 +55,7 @@ private:
     int shown_ = -1;     // the patch on show, once one is
     int sentSlot_ = -1;  // the patch sent last
     std::optional<PatchRecord> playing_;  // sent instead of the patch
-    int failures_ = 0;  // counts the failures reported, so that a dump handed before one is not
+    int failures_ = 0;  // the failures reported: a dump handed before the last one reports none
     QTimer timer_;
 };
 

@@ -54,9 +54,10 @@ bool Transfer::Start(TransferPlan plan) {
 void Transfer::Hand() {
     while (std::optional<tw::OutMessage> message = exchange_->Next()) {
         const int bits = plan_.steps[handed_.size()].lowByteOnly ? 0xFF : ~0;
-        handed_.push_back(device_.Send(std::move(*message), [this, run = run_, bits](int code, SteadyClock::time_point at) {
+        const auto told = [this, run = run_, bits](int code, SteadyClock::time_point at) {
             if (run == run_ && running_) Reported(code & bits, at);
-        }));
+        };
+        handed_.push_back(device_.Send(std::move(*message), told));
     }
 }
 

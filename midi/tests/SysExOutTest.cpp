@@ -53,9 +53,15 @@ TEST_P(SmallMessageTest, SendsTheBytesCaptionedTX) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, SmallMessageTest,
     ::testing::Values(
-        SmallCase{"RequestProgram7", [] { return Send(DataRequestOut(7)); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x07, 0xF7}},
-        SmallCase{"RequestProgram0", [] { return Send(DataRequestOut(0)); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x00, 0xF7}},
-        SmallCase{"RequestBank", [] { return Send(DataRequestOut(101)); }, {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x65, 0xF7}},
+        SmallCase{"RequestProgram7",
+                  [] { return Send(DataRequestOut(7)); },
+                  {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x07, 0xF7}},
+        SmallCase{"RequestProgram0",
+                  [] { return Send(DataRequestOut(0)); },
+                  {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x00, 0xF7}},
+        SmallCase{"RequestBank",
+                  [] { return Send(DataRequestOut(101)); },
+                  {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x03, 0x65, 0xF7}},
         SmallCase{"ProgWrite",
                   [] { return Send(EditCommandOut(0, 0)); },
                   {0xF0, 0x00, 0x00, 0x0E, 0x07, 0x01, 0x00, 0x00, 0x05, 0x00, 0x00, 0xF7}},

@@ -80,7 +80,8 @@ public:
             for (const SendQueue::Report& report : sends_.TakeReports())
                 if (std::find(handed.begin(), handed.end(), report.id) != handed.end())
                     exchange.Reported(report.code, report.at);
-            while (std::optional<OutMessage> message = exchange.Next()) handed.push_back(sends_.Send(std::move(*message)));
+            while (std::optional<OutMessage> message = exchange.Next())
+                handed.push_back(sends_.Send(std::move(*message)));
             exchange.Poll();
             for (ReceivedData received = DequeueData(); received.bytes; received = DequeueData())
                 exchange.Offer(received.bytes.get(), received.count);
@@ -190,7 +191,8 @@ int ReadBankFromUnit(const std::string& device, const std::string& path, std::FI
     int status = 0;
     if (!unit.Open(status)) return status;
     Say(err, "asking " + device + " for the bank");
-    if (std::string failure = unit.Run({.messages = {Request(PROG_ALL)}, .answer = PROG_ALL}, "the request for the bank");
+    if (std::string failure =
+            unit.Run({.messages = {Request(PROG_ALL)}, .answer = PROG_ALL}, "the request for the bank");
         !failure.empty())
         return Fail(err, failure);
     PatchBankData bank;
