@@ -86,7 +86,9 @@ TEST_F(SendQueueTest, EachMessageWaitsForTheLastOnesWireTimeAndItsGap) {
         queue.Send(Message(2, 8, c.gap));
         ASSERT_EQ(AllReports().size(), 2u);
         ASSERT_EQ(service.sentAt.size(), 2u);
-        EXPECT_GE(service.sentAt[1] - service.sentAt[0], WireTime(c.before) + c.gap)
+        // The service takes each a little after the thread began it (its
+        // log line first): the first's moment may be late by that much.
+        EXPECT_GE(service.sentAt[1] - service.sentAt[0] + 500us, WireTime(c.before) + c.gap)
             << c.before << " bytes, then a gap of " << c.gap.count() << " ms";
     }
 }
@@ -109,6 +111,20 @@ TEST_F(SendQueueTest, ClearDropsWhatHasNotBegun) {
     queue.Send(Message(4, 8));
     ASSERT_EQ(AllReports().size(), 1u);
     EXPECT_EQ(Tags(), std::vector<std::uint8_t>{4});
+}
+
+// The program's end: nothing more is sent or logged, whatever is handed.
+TEST_F(SendQueueTest, CloseEndsTheSending) {
+    queue.Send(Message(0, 8));
+    ASSERT_EQ(AllReports().size(), 1u);
+    queue.Send(Message(1, 8, 200ms));
+    queue.Close();
+    queue.Send(Message(2, 8));
+    EXPECT_EQ(queue.Outstanding(), 0u);
+    std::this_thread::sleep_for(250ms);
+    EXPECT_TRUE(queue.TakeReports().empty());
+    EXPECT_EQ(Tags(), std::vector<std::uint8_t>{0});
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(SendQueueTest, AFailureIsReportedWithTheDevicesCode) {
