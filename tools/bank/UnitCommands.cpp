@@ -85,7 +85,7 @@ public:
             exchange.Poll();
             for (ReceivedData received = DequeueData(); received.bytes; received = DequeueData())
                 exchange.Offer(received.bytes.get(), received.count);
-            if (progress && exchange.Sent() > told) progress(told = exchange.Sent());
+            while (progress && told < exchange.Sent()) progress(++told);
             if (Clock::now() >= nextLook) {
                 if (!Present()) {
                     sends_.Clear();
