@@ -59,6 +59,12 @@ int JoinedBackend::OpenIn(int port, InputReceiver* receiver) {
     return code;
 }
 
+std::uint64_t JoinedBackend::PortChanges() {
+    std::uint64_t changes = 0;
+    for (MidiBackend* service : services_) changes += service->PortChanges();
+    return changes;
+}
+
 void JoinedBackend::CloseIn() {
     if (in_) in_->CloseIn();
     in_ = nullptr;

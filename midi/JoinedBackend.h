@@ -20,6 +20,8 @@ public:
     bool Sending() override;
     int OpenIn(int port, InputReceiver* receiver) override;
     void CloseIn() override;
+    // The sum of the services'.
+    std::uint64_t PortChanges() override;
 
 private:
     // The service of a port of the last listing, and its number there.

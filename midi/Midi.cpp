@@ -7,6 +7,7 @@
 
 #include "common/Display.h"
 #include "common/Log.h"
+#include "midi/MidiBackend.h"
 #include "midi/MidiCodes.h"
 #include "midi/MidiDevices.h"
 #include "midi/PortNames.h"
@@ -63,17 +64,33 @@ void MidiInit() {
     LogLine("MIDI Init done");
 }
 
-std::vector<std::string> ListDevices() {
+void RelistDevices() {
     FillNames(g_midi.outNames, OutGetNumDevs, OutGetDevName, "MIDI Out ");
     FillNames(g_midi.inNames, InGetNumDevs, InGetDevName, "MIDI In ");
-    std::vector<std::string> offered;
-    for (const std::string& name : g_midi.outNames) {
-        if (std::none_of(g_midi.inNames.begin(), g_midi.inNames.end(),
-                         [&name](const std::string& in) { return SameName(in, name); }))
-            continue;
-        offered.push_back(name);
-        LogLine("Device " + name);
-    }
+}
+
+std::uint64_t MidiPortChanges() { return midi::Backend().PortChanges(); }
+
+bool MidiPairListed() {
+    const auto listed = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    return g_midi.inActive && listed(g_midi.outNames, g_midi.openName) && listed(g_midi.inNames, g_midi.openInName);
+}
+
+std::vector<std::string> PairedDevices() {
+    std::vector<std::string> paired;
+    for (const std::string& name : g_midi.outNames)
+        if (std::any_of(g_midi.inNames.begin(), g_midi.inNames.end(),
+                        [&name](const std::string& in) { return SameName(in, name); }))
+            paired.push_back(name);
+    return paired;
+}
+
+std::vector<std::string> ListDevices() {
+    RelistDevices();
+    std::vector<std::string> offered = PairedDevices();
+    for (const std::string& name : offered) LogLine("Device " + name);
     LogLine("Devices " + std::to_string(offered.size()));
     return offered;
 }

@@ -26,6 +26,17 @@ void MidiInit();
 std::vector<std::string> ListDevices();
 const std::vector<std::string>& MidiOutNames();
 const std::vector<std::string>& MidiInNames();
+// Refills MidiOutNames and MidiInNames from the system without a word in
+// the log: the ports listed again after the services told of a change.
+void RelistDevices();
+// The output names of the last listing that are inputs too.
+std::vector<std::string> PairedDevices();
+// How many times the services have told of their ports changing
+// (midi::MidiBackend::PortChanges).
+std::uint64_t MidiPortChanges();
+// Whether the open pair's two ports are in the last listing, by the names
+// they were opened under; false while none is open.
+bool MidiPairListed();
 
 // Opens the output and the input of that name and starts input. A failure
 // ("opening Midi device", code 1, with the reason: "its output cannot be

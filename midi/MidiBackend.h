@@ -46,6 +46,11 @@ public:
     // returns only once no delivery runs any more.
     virtual int OpenIn(int port, InputReceiver* receiver) = 0;
     virtual void CloseIn() = 0;
+
+    // How many times the service has told of its ports changing since first
+    // asked (PortWatch.h): when the number has moved, the ports are listed
+    // again. A service that tells nothing (a test's own) keeps 0.
+    virtual std::uint64_t PortChanges() { return 0; }
 };
 
 // The service the device layer uses: the installed one, or the system's.

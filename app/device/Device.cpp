@@ -61,6 +61,10 @@ TFormDevice::TFormDevice(DeviceSession& device) : Form("FormDevice"), device_(de
     ButtonMidiDevCancel->SetCancel();
     ButtonMidiDevCancel->OnClick = [this](QObject* sender) { ButtonMidiDevCancelClick(sender); };
     SetBounds(305, 295, 425, 194);
+    device_.Listen([this](DeviceEvent event) {
+        if (event == DeviceEvent::PortsChanged && Visible())
+            Fill(Selected(*ComboBoxInDevs), Selected(*ComboBoxOutDevs));
+    });
 }
 
 // The output follows to the one of the input's name; without one it stays.
@@ -78,18 +82,22 @@ void TFormDevice::ButtonMidiDevOpenClick(QObject*) {
 void TFormDevice::ButtonMidiDevCancelClick(QObject*) { SetModalResult(kModalOk); }
 
 void TFormDevice::Ask() {
-    // The pairs first, then the inputs that no output shares a name with.
-    std::vector<std::string> ins = tw::ListDevices();
+    tw::ListDevices();
+    Fill(device_.LastOpened(), device_.LastOpenedOutput());
+    ShowModal();
+}
+
+// The pairs first, then the inputs that no output shares a name with.
+void TFormDevice::Fill(const std::string& lastIn, const std::string& lastOut) {
     const std::vector<std::string>& outs = tw::MidiOutNames();
+    std::vector<std::string> ins = tw::PairedDevices();
     for (const std::string& in : tw::MidiInNames())
         if (std::none_of(outs.begin(), outs.end(),
                          [&in](const std::string& out) { return tw::midi::SameName(in, out); }))
             ins.push_back(in);
-    const tw::midi::PortChoice chosen =
-        tw::midi::ChoosePorts(ins, outs, device_.LastOpened(), device_.LastOpenedOutput());
+    const tw::midi::PortChoice chosen = tw::midi::ChoosePorts(ins, outs, lastIn, lastOut);
     ComboBoxInDevs->SetNames(Names(ins), chosen.in);
     ComboBoxOutDevs->SetNames(Names(outs), chosen.out);
-    ShowModal();
 }
 
 }  // namespace tw::app

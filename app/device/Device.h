@@ -3,7 +3,8 @@
 // The inputs are listed with the names that are both an output and an input
 // first; choosing an input chooses the output of its name, where there is
 // one, and the output can be chosen apart (a program's virtual ports are
-// named apart).
+// named apart). While it is up, the lists follow the ports as they come and
+// go, the choice kept while its ports stay.
 #include <string>
 
 #include "app/device/DeviceNameBox.h"
@@ -36,6 +37,10 @@ public:
     void Ask();
 
 private:
+    // The lists from the last listing, lastIn and lastOut selected as
+    // midi::ChoosePorts chooses.
+    void Fill(const std::string& lastIn, const std::string& lastOut);
+
     DeviceSession& device_;
 };
 

@@ -18,6 +18,10 @@ DevicePlay::DevicePlay(DeviceSession& device, DeviceTransfers& transfers, tw::Ba
     DeviceOpenAtStart->setCheckable(true);
     DeviceOpenAtStart->setChecked(settings::OpenAtStart.Get());
     DeviceOpenAtStart->OnClick = [this](QObject*) { settings::OpenAtStart.Set(DeviceOpenAtStart->isChecked()); };
+    DeviceReconnect = deviceMenu.AddItem("DeviceReconnect", "&Reconnect Automatically");
+    DeviceReconnect->setCheckable(true);
+    DeviceReconnect->setChecked(settings::Reconnect.Get());
+    DeviceReconnect->OnClick = [this](QObject*) { settings::Reconnect.Set(DeviceReconnect->isChecked()); };
 }
 
 bool DevicePlay::OpenAtStart() {

@@ -1,6 +1,6 @@
 #pragma once
 // Playing the unit while editing: Device > Find Unit, Test Connection, Live
-// Audition and Open at Start.
+// Audition, Open at Start and Reconnect Automatically.
 #include <memory>
 
 #include "app/device/DeviceSession.h"
@@ -13,7 +13,7 @@ namespace tw::app {
 
 class DevicePlay {
 public:
-    // Adds the four items to the Device menu; window is where Find Unit
+    // Adds the five items to the Device menu; window is where Find Unit
     // asks and Test Connection answers.
     DevicePlay(DeviceSession& device, DeviceTransfers& transfers, tw::BankDocument& bank,
                tw::editor::QuadEditor& editor, tw::forms::Menu& deviceMenu, QWidget& window);
@@ -22,6 +22,9 @@ public:
     std::unique_ptr<TestConnection> Test;
     std::unique_ptr<LiveAudition> Live;
     tw::forms::MenuItem* DeviceOpenAtStart;
+    // While checked, the session opens a pair that went away again when its
+    // ports come back.
+    tw::forms::MenuItem* DeviceReconnect;
 
     // At start: while Open at Start is checked and the pair opened last is
     // listed, opens it without asking. False when the device dialog is to

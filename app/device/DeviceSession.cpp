@@ -14,12 +14,16 @@ namespace {
 // How soon a message's outcome is told after it is out: well within the
 // pacing of the next one.
 constexpr int kApplyEveryMs = 2;
+// Well within the second a lost device is to be noticed in.
+constexpr int kWatchMs = 100;
 }  // namespace
 
 DeviceSession::DeviceSession() {
     applies_.setInterval(kApplyEveryMs);
     applies_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&applies_, &QTimer::timeout, [this] { ApplySends(); });
+    QObject::connect(&watch_, &QTimer::timeout, [this] { Watch(); });
+    watch_.start(kWatchMs);
 }
 
 tw::SendQueue::Id DeviceSession::Send(tw::OutMessage message, SendDone done) {
@@ -72,9 +76,11 @@ void DeviceSession::Tell(DeviceEvent event) {
     for (const Listener& listener : listeners_) listener(event);
 }
 
-std::string DeviceSession::Name() const { return MidiDeviceName(); }
+std::string DeviceSession::Name() const { return state_ == DeviceState::Closed ? std::string() : MidiDeviceName(); }
 
-std::string DeviceSession::InName() const { return MidiInDeviceName(); }
+std::string DeviceSession::InName() const {
+    return state_ == DeviceState::Closed ? std::string() : MidiInDeviceName();
+}
 
 std::string DeviceSession::LastOpened() const { return settings::LastDevice.Get(); }
 
@@ -84,6 +90,11 @@ std::string DeviceSession::LastOpenedOutput() const {
 }
 
 bool DeviceSession::Open(const std::string& in, const std::string& out) {
+    // The user's choice: the pair lost is no longer waited for, and one
+    // opened again meanwhile gives way.
+    lostIn_.clear();
+    lostOut_.clear();
+    if (state_ == DeviceState::Open) Close();
     const Result result = MidiOpen(in, out);
     if (!result.Ok()) {
         ReportError(result, midi::SameName(in, out) ? in : in + " and " + out);
@@ -108,6 +119,8 @@ void DeviceSession::Close() {
 }
 
 void DeviceSession::BeginSearch() {
+    lostIn_.clear();
+    lostOut_.clear();
     if (state_ == DeviceState::Open) Close();
     state_ = DeviceState::Searching;
     Tell(DeviceEvent::SearchBegun);
@@ -125,6 +138,46 @@ void DeviceSession::EndSearch() {
     MidiClose();
     state_ = DeviceState::Closed;
     Tell(DeviceEvent::Closed);
+}
+
+// A search lists and opens for itself; what changed meanwhile is looked at
+// once it has ended.
+void DeviceSession::Watch() {
+    const std::uint64_t changes = MidiPortChanges();
+    if (changes == changesSeen_ || state_ == DeviceState::Searching) return;
+    changesSeen_ = changes;
+    RelistDevices();
+    Tell(DeviceEvent::PortsChanged);
+    if (state_ == DeviceState::Open && !MidiPairListed())
+        Lose();
+    else if (state_ == DeviceState::Closed && !lostOut_.empty() && settings::Reconnect.Get())
+        Reconnect();
+}
+
+// Closed before the pair is: from here on nothing is sent to it, and the
+// status bar names it lost while what ran over it reports.
+void DeviceSession::Lose() {
+    lostIn_ = MidiInDeviceName();
+    lostOut_ = MidiDeviceName();
+    state_ = DeviceState::Closed;
+    LogLine("The MIDI device " + lostOut_ + " went away");
+    Tell(DeviceEvent::Lost);  // the transfer empties the queue of its own first
+    StopSends();
+    Tell(DeviceEvent::Closing);
+    MidiClose();  // what closing ports that are gone says is of no use
+    Tell(DeviceEvent::Closed);
+}
+
+// Tried again at the next change when the ports listed do not open yet.
+void DeviceSession::Reconnect() {
+    if (midi::FindPort(MidiInNames(), lostIn_) < 0 || midi::FindPort(MidiOutNames(), lostOut_) < 0) return;
+    if (!MidiOpen(lostIn_, lostOut_).Ok()) return;
+    lostIn_.clear();
+    lostOut_.clear();
+    state_ = DeviceState::Open;
+    LogLine("Reconnected to " + Name());
+    Tell(DeviceEvent::Opened);
+    Tell(DeviceEvent::Reconnected);
 }
 
 }  // namespace tw::app

@@ -4,8 +4,15 @@
 // queue of messages on their way to it. Whatever needs the device (the
 // dialog, the transfers, Find Unit, Live Audition, the status bar) takes the
 // session; the main window listens to it to switch its commands.
+//
+// It watches the ports on its timer (the MIDI services only count their
+// changes, midi/PortWatch.h): when the open pair's ports go away it is
+// lost, closed and told as lost; while Device > Reconnect Automatically is
+// on, a lost pair is opened again once its ports are back under the same
+// names (midi::FindPort).
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -29,6 +36,13 @@ enum class DeviceEvent {
     Closing,
     Closed,
     SearchBegun,
+    // The open pair's ports went away: what runs over it ends with that
+    // reason, before Closing and Closed.
+    Lost,
+    // A lost pair opened again, after Opened.
+    Reconnected,
+    // The services listed other ports than before.
+    PortsChanged,
 };
 
 class DeviceSession {
@@ -52,6 +66,9 @@ public:
     // before any.
     std::string LastOpened() const;
     std::string LastOpenedOutput() const;
+    // The output's name of the pair that went away and is waited for; ""
+    // once it is open again, another is opened, or none went away.
+    const std::string& LostName() const { return lostOut_; }
 
     // Opens the input and the output of those names for the user (each
     // found as midi::FindPort finds a remembered port): remembered and told,
@@ -93,6 +110,11 @@ public:
 
 private:
     void Tell(DeviceEvent event);
+    // The timer's step: the ports listed again when the services told of a
+    // change, and what that means for the pair.
+    void Watch();
+    void Lose();
+    void Reconnect();
 
     DeviceState state_ = DeviceState::Closed;
     std::vector<Listener> listeners_;
@@ -100,6 +122,10 @@ private:
     std::map<tw::SendQueue::Id, SendDone> done_;  // of the messages handed, until told
     std::deque<tw::SendQueue::Report> reports_;   // taken from the queue, not yet told
     QTimer applies_;
+    QTimer watch_;
+    std::uint64_t changesSeen_ = 0;
+    std::string lostIn_;
+    std::string lostOut_;
 };
 
 }  // namespace tw::app

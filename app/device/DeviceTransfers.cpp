@@ -57,6 +57,17 @@ std::string WrittenPrograms(int sent) {
            (sent == last ? "program " + N(last) : N(sent) + "–" + N(last)) + " not";
 }
 
+// What a Bank Write had done when the device went away after sent messages:
+// ", after program 23 of 100: programs 0–22 were written".
+std::string WrittenBeforeLoss(int sent) {
+    const int programs = std::min(sent, tw::kBankSize);
+    const std::string done = programs == 0   ? "no program was written"
+                             : programs == 1 ? "program 0 was written"
+                                             : "programs 0–" + N(programs - 1) + " were written";
+    return ", after program " + N(programs) + " of " + N(tw::kBankSize) + ": " + done +
+           (programs == tw::kBankSize ? ", not read back" : "");
+}
+
 // Asked before a write replaces programs of the unit: the whole bank, or
 // one program restored from a snapshot.
 bool UserWantsWrite(QWidget* parent, std::uint8_t program) {
@@ -101,8 +112,11 @@ DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& 
         if (transfer_.Running()) FormTransfer->ProgressTransfer->setValue(transfer_.Sent());
         status_.Refresh();
     });
-    device.Listen([this](DeviceEvent event) {
+    device.Listen([this, &device](DeviceEvent event) {
+        if (event == DeviceEvent::Lost) transfer_.Lost(device.LostName());
         if (event == DeviceEvent::Closing) Stop();
+        if (event == DeviceEvent::Reconnected)
+            status_.Say(QStringLiteral("Reconnected to %1").arg(QString::fromStdString(device.Name())));
         status_.Refresh();
     });
 }
@@ -113,7 +127,8 @@ void DeviceTransfers::PatchRead(std::uint8_t program) {
     TransferPlan plan{.name = "Patch Read " + N(program),
                       .steps = {Request(program, "sending SYSEX to Midi output device")},
                       .answer = program,
-                      .asked = "the request for program " + N(program)};
+                      .asked = "the request for program " + N(program),
+                      .lost = [program](int) { return ": program " + N(program) + " was not received"; }};
     transfer_.Start(std::move(plan));
 }
 
@@ -124,6 +139,7 @@ void DeviceTransfers::BankRead() {
                       .steps = {std::move(request)},
                       .answer = tw::PROG_ALL,
                       .asked = "the request for the bank",
+                      .lost = [](int) -> std::string { return ": no bank was received"; },
                       .locksBank = true};
     transfer_.Start(std::move(plan));
 }
@@ -192,6 +208,7 @@ void DeviceTransfers::BackUpThenWrite(std::uint8_t program, Written written) {
                       .steps = {Request(program, "sending SYSEX data request to Midi output device")},
                       .answer = program,
                       .asked = "the request for " + what + " to back up",
+                      .lost = [](int) -> std::string { return ": nothing was written"; },
                       .locksBank = bank};
     plan.check = [this, kept, bank, program, name, what](const std::uint8_t* bytes, std::size_t count) -> std::string {
         // Decoded without the log's and the dumps' trace: the answer is kept, not received.
@@ -218,12 +235,15 @@ void DeviceTransfers::BackUpThenWrite(std::uint8_t program, Written written) {
 
 void DeviceTransfers::WritePatch(std::uint8_t program, const Written& written) {
     TransferPlan plan{.name = WriteName(program),
-                      .steps = {Dump(written, program, "sending SYSEX program dump to Midi output device")}};
+                      .steps = {Dump(written, program, "sending SYSEX program dump to Midi output device")},
+                      .lost = [program](int sent) {
+                          return ": program " + N(program) + (sent == 0 ? " was not written" : " was written, not read back");
+                      }};
     transfer_.Start(WritePlan(std::move(plan), written, program, "the read-back of program " + N(program)));
 }
 
 void DeviceTransfers::WriteBank(const Written& written) {
-    TransferPlan plan{.name = "Bank Write", .stopped = WrittenPrograms, .locksBank = true};
+    TransferPlan plan{.name = "Bank Write", .stopped = WrittenPrograms, .lost = WrittenBeforeLoss, .locksBank = true};
     for (int n = 0; n < tw::kBankSize; ++n)
         plan.steps.push_back(Dump(written, static_cast<std::uint8_t>(n),
                                   "Bank Write stopped at program " + N(n) +

@@ -43,9 +43,16 @@ StatusMain::StatusMain(QMainWindow& window, const DeviceSession& device, const T
     Refresh();
 }
 
+// The pair open, else the one lost: what a transfer that ended with the
+// loss says belongs to the device that went away.
+std::string StatusMain::Device() const {
+    const std::string open = device_.Name();
+    return open.empty() ? device_.LostName() : open;
+}
+
 // Said during a transfer, it shows over the transfer's progress for a while.
 void StatusMain::Say(const QString& text) {
-    shownDevice_ = device_.Name();
+    shownDevice_ = Device();
     outcome_ = text;
     if (transfer_.Running()) bar_.showMessage(text, kSaidMs);
     Refresh();
@@ -53,10 +60,13 @@ void StatusMain::Say(const QString& text) {
 
 // An outcome belongs to the device it came from.
 void StatusMain::Refresh() {
-    const std::string device = device_.Name();
+    const std::string device = Device();
     if (device != shownDevice_) outcome_.clear();
     shownDevice_ = device;
-    StatusDevice->SetCaption(device.empty() ? QStringLiteral("No device") : QString::fromStdString(device));
+    const QString name = QString::fromStdString(device);
+    StatusDevice->SetCaption(device.empty()          ? QStringLiteral("No device")
+                             : device_.Name().empty() ? QStringLiteral("No device (lost %1)").arg(name)
+                                                      : name);
     if (running_ && !transfer_.Running()) outcome_ = QString::fromStdString(transfer_.Outcome());
     running_ = transfer_.Running();
     StatusTransfer->SetCaption(running_ ? RunningText(transfer_) : outcome_);

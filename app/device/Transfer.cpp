@@ -120,15 +120,28 @@ void Transfer::NoAnswer() {
         "No answer from the unit to " + plan_.asked + " within " + Seconds(waited) + " s");
 }
 
-void Transfer::Stop() {
-    if (!running_) return;
-    // What had begun goes to the unit; the rest never does.
+// What had begun goes to the unit; the rest never does.
+void Transfer::StopSends() {
     const std::vector<tw::SendQueue::Id> dropped = device_.StopSends();
     sent_ = static_cast<int>(std::count_if(handed_.begin(), handed_.end(), [&dropped](tw::SendQueue::Id id) {
         return std::find(dropped.begin(), dropped.end(), id) == dropped.end();
     }));
+}
+
+void Transfer::Stop() {
+    if (!running_) return;
+    StopSends();
     End(plan_.stopped ? plan_.stopped(sent_)
                       : "stopped after " + std::to_string(sent_) + " of " + std::to_string(Steps()) + " messages");
+}
+
+void Transfer::Lost(const std::string& device) {
+    if (!running_) return;
+    StopSends();
+    const std::string done = plan_.lost ? plan_.lost(sent_)
+                                        : ", after " + std::to_string(sent_) + " of " + std::to_string(Steps()) +
+                                              " messages";
+    End("the device went away", kLostCode, "The MIDI device " + device + " went away during " + plan_.name + done);
 }
 
 void Transfer::End(const std::string& outcome, int code, const std::string& error) {

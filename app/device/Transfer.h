@@ -27,6 +27,8 @@ using SteadyClock = std::chrono::steady_clock;
 // time, and an answer that differs from what was written.
 inline constexpr int kNoAnswerCode = ETIMEDOUT;
 inline constexpr int kDiffersCode = EBADMSG;
+// The device went away while the transfer ran.
+inline constexpr int kLostCode = ENODEV;
 
 struct TransferStep {
     std::function<tw::OutMessage()> message;  // made as it is handed to the queue
@@ -61,6 +63,11 @@ struct TransferPlan {
     // What Stop says was done when sent messages had gone; "stopped after 3
     // of 7 messages" when not set.
     std::function<std::string(int sent)> stopped{};
+    // What the report of a device that went away adds, after "went away
+    // during <name>", of what sent messages had done: ", after program 23
+    // of 100: programs 0–22 were written"; ", after 3 of 7 messages" when
+    // not set.
+    std::function<std::string(int sent)> lost{};
     // Whether nothing but the transfer may change the bank while it runs (a
     // whole bank written or read).
     bool locksBank = false;
@@ -83,6 +90,8 @@ public:
     // Ends the running transfer where it is: the queue is emptied, nothing
     // more is sent or awaited.
     void Stop();
+    // The same when the device of that name went away, reported as an error.
+    void Lost(const std::string& device);
     // A message received, and what it was to the transfer.
     Heard Offer(const std::uint8_t* bytes, std::size_t count);
 
@@ -108,6 +117,9 @@ private:
     // A message's outcome, told by the session.
     void Reported(int code, SteadyClock::time_point at);
     void NoAnswer();
+    // Empties the queue of the transfer's messages not yet begun; sent_ then
+    // counts those that had.
+    void StopSends();
     // Ends the transfer; an error, when there is one, is reported with code.
     void End(const std::string& outcome, int code = 0, const std::string& error = {});
     void Notify();

@@ -36,6 +36,8 @@ struct Setting {
 inline const Setting<std::string> LastDevice{QStringLiteral("Device/LastOpened"), {}};
 inline const Setting<std::string> LastOutput{QStringLiteral("Device/LastOpenedOutput"), {}};
 inline const Setting<bool> OpenAtStart{QStringLiteral("Device/OpenAtStart"), false};
+// A pair that went away is opened again when its ports come back.
+inline const Setting<bool> Reconnect{QStringLiteral("Device/Reconnect"), true};
 inline const Setting<bool> LiveAudition{QStringLiteral("Device/LiveAudition"), false};
 inline const Setting<bool> VerifyWrites{QStringLiteral("Device/VerifyWrites"), true};
 // Before a Bank Write the unit's bank is read and kept in the collection.

@@ -9,6 +9,7 @@
 #include "midi/PortNames.h"
 #include "midi/alsa/SeqClient.h"
 #include "midi/alsa/SeqInput.h"
+#include "midi/alsa/SeqPortWatch.h"
 #include "midi/alsa/SeqSender.h"
 
 namespace tw::midi::alsa {
@@ -75,7 +76,7 @@ public:
     }
 };
 
-AlsaSeqBackend::AlsaSeqBackend() = default;
+AlsaSeqBackend::AlsaSeqBackend() : watch_(std::make_unique<SeqPortWatch>()) {}
 
 AlsaSeqBackend::~AlsaSeqBackend() {
     CloseIn();
@@ -162,5 +163,7 @@ int AlsaSeqBackend::OpenIn(int port, InputReceiver* receiver) {
 }
 
 void AlsaSeqBackend::CloseIn() { in_.reset(); }
+
+std::uint64_t AlsaSeqBackend::PortChanges() { return watch_->Changes(); }
 
 }  // namespace tw::midi::alsa

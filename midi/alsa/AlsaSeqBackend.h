@@ -15,6 +15,7 @@ namespace tw::midi::alsa {
 
 class SeqInput;
 class SeqOutput;
+class SeqPortWatch;
 
 class AlsaSeqBackend : public MidiBackend {
 public:
@@ -31,6 +32,7 @@ public:
     bool Sending() override;
     int OpenIn(int port, InputReceiver* receiver) override;
     void CloseIn() override;
+    std::uint64_t PortChanges() override;
 
     struct Port {
         int client;
@@ -45,6 +47,7 @@ private:
     std::vector<Port> inPorts_;
     std::unique_ptr<SeqOutput> out_;
     std::unique_ptr<SeqInput> in_;
+    std::unique_ptr<SeqPortWatch> watch_;
 };
 
 }  // namespace tw::midi::alsa

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "midi/MidiCodes.h"
 
@@ -26,6 +27,12 @@ void FakeMidiBackend::Fail() {
         if (receiver_) receiver_->Failed();
     });
     service.join();
+}
+
+void FakeMidiBackend::ChangePorts(std::vector<std::string> outs, std::vector<std::string> ins) {
+    outPorts = std::move(outs);
+    inPorts = std::move(ins);
+    ++changes_;
 }
 
 int FakeMidiBackend::Count(Direction direction) {

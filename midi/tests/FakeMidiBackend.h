@@ -2,6 +2,7 @@
 // An in-process MIDI service for tests: the ports it offers, the failures it
 // should give, what was sent, and deliveries on a thread of its own, as a
 // service's thread delivers. Installs itself for its lifetime.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -37,6 +38,10 @@ public:
     void Deliver(std::vector<std::uint8_t> bytes);
     // Reports a failure of the open input from another thread.
     void Fail();
+    // The ports offered from now on, told as a service tells of ports that
+    // came or went. The open ports stay open, as a real service's objects
+    // stay until closed.
+    void ChangePorts(std::vector<std::string> outs, std::vector<std::string> ins);
 
     int Count(midi::Direction direction) override;
     int Name(midi::Direction direction, int port, std::string& name) override;
@@ -47,8 +52,10 @@ public:
     bool Sending() override;
     int OpenIn(int port, midi::InputReceiver* receiver) override;
     void CloseIn() override;
+    std::uint64_t PortChanges() override { return changes_; }
 
 private:
+    std::atomic<std::uint64_t> changes_ = 0;
     std::mutex mutex_;
     midi::InputReceiver* receiver_ = nullptr;
 };
