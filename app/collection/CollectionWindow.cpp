@@ -42,41 +42,47 @@ QString ReportText(const collection::ImportReport& r) {
 
 CollectionWindow::CollectionWindow(BankSession& bank, QMainWindow& window, forms::Menu& fileMenu, QAction* before,
                                    forms::Menu& viewMenu, Hooks hooks)
-    : bank_(bank), window_(window), model_(nullptr), Dock(new CollectionDock(&window, &model_)), hooks_(std::move(hooks)) {
+    : bank_(bank), window_(window), model_(nullptr), Dock([this] { return MakeDock(); }), hooks_(std::move(hooks)) {
     FileImportFolder = new QAction(QStringLiteral("Import &Folder..."), this);
     FileImportFolder->setObjectName("FileImportFolder");
     fileMenu.insertAction(before, FileImportFolder);
     connect(FileImportFolder, &QAction::triggered, this, [this] { ChooseFolder(); });
 
-    window.addDockWidget(Qt::RightDockWidgetArea, Dock);
-    Dock->hide();
-    ViewCollection = Dock->toggleViewAction();
+    // The dock's own show and hide, which keeps this checked as it is shown.
+    ViewCollection = new QAction(QStringLiteral("&Collection"), this);
     ViewCollection->setObjectName("ViewCollection");
-    ViewCollection->setText(QStringLiteral("&Collection"));
+    ViewCollection->setCheckable(true);
     viewMenu.addAction(ViewCollection);
-    connect(Dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        if (shown)
-            Refresh();
-        else
-            EndAudition();
-    });
-
-    Dock->OnFilter = [this] { model_.Show(Db(), Dock->Filter()); };
-    Dock->OnChoose = [this](int row) { Choose(row); };
-    connect(Dock->CollectionFavourite, &QToolButton::clicked, this, [this](bool on) { MarkFavourite(on); });
-    connect(Dock->EditCollectionTag, &QLineEdit::returnPressed, this, [this] { AddTag(); });
-    connect(Dock->CollectionOpenBank, &QToolButton::clicked, this, [this] { OpenBank(); });
-    connect(Dock->CollectionRestore, &QAction::triggered, this, [this] { Restore(); });
+    connect(ViewCollection, &QAction::triggered, this, [this] { Dock->toggleViewAction()->trigger(); });
 
     window.setAcceptDrops(true);
     window.installEventFilter(this);
     bank.Document().Listen([this](const BankChange& change) { Heard(change); });
 }
 
-// The dock goes with its model, before the window's other children.
-CollectionWindow::~CollectionWindow() {
-    job_.reset();
-    delete Dock;
+// The dock (Dock, a member) goes with its model, before the window's other
+// children.
+CollectionWindow::~CollectionWindow() { job_.reset(); }
+
+std::unique_ptr<CollectionDock> CollectionWindow::MakeDock() {
+    auto dock = std::make_unique<CollectionDock>(&window_, &model_);
+    window_.addDockWidget(Qt::RightDockWidgetArea, dock.get());
+    dock->hide();
+    dock->toggleViewAction()->setText(ViewCollection->text());
+    connect(dock->toggleViewAction(), &QAction::toggled, ViewCollection, &QAction::setChecked);
+    connect(dock.get(), &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            Refresh();
+        else
+            EndAudition();
+    });
+    dock->OnFilter = [this] { model_.Show(Db(), Dock->Filter()); };
+    dock->OnChoose = [this](int row) { Choose(row); };
+    connect(dock->CollectionFavourite, &QToolButton::clicked, this, [this](bool on) { MarkFavourite(on); });
+    connect(dock->EditCollectionTag, &QLineEdit::returnPressed, this, [this] { AddTag(); });
+    connect(dock->CollectionOpenBank, &QToolButton::clicked, this, [this] { OpenBank(); });
+    connect(dock->CollectionRestore, &QAction::triggered, this, [this] { Restore(); });
+    return dock;
 }
 
 collection::Collection* CollectionWindow::Db() {
@@ -137,7 +143,9 @@ void CollectionWindow::Imported(const collection::ImportReport& report) {
     box->show();
 }
 
+// Nothing to show before the dock is made: it refreshes as it is first shown.
 void CollectionWindow::Refresh() {
+    if (!Dock.Made()) return;
     collection::Collection* db = Db();
     if (!db) return;
     Dock->ShowBanks(db->Banks());
@@ -170,6 +178,7 @@ void CollectionWindow::EndAudition() {
 }
 
 std::optional<PatchRecord> CollectionWindow::ChosenPatch() {
+    if (!Dock.Made()) return std::nullopt;
     const std::optional<collection::PatchRow> r = model_.Row(Dock->ListCollection->currentIndex().row());
     return r && Db() ? db_->Record(r->patch) : std::nullopt;
 }
@@ -226,7 +235,7 @@ Result CollectionWindow::Snapshot(const collection::Slots& unit) {
     if (unit.size() == 1) snapshot.name += ", program " + std::to_string(unit[0].first);
     snapshot.records = unit;
     const Result result = db_->AddBanks({snapshot});
-    if (result.Ok() && Dock->isVisible()) Refresh();
+    if (result.Ok() && Dock.Made() && Dock->isVisible()) Refresh();
     return result;
 }
 
@@ -246,6 +255,8 @@ void CollectionWindow::Heard(const BankChange& change) {
 }
 
 bool CollectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window's menu of docks, which the window then opens, lists the collection.
+    if (watched == &window_ && event->type() == QEvent::ContextMenu) *Dock;
     if (watched == &window_ && event->type() == QEvent::DragEnter) {
         auto* enter = static_cast<QDragEnterEvent*>(event);
         if (!DroppedPaths(enter->mimeData()).empty()) {

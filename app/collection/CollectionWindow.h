@@ -17,6 +17,7 @@
 #include "app/collection/CollectionModel.h"
 #include "app/collection/ImportJob.h"
 #include "collection/Collection.h"
+#include "forms/Lazy.h"
 #include "forms/Menu.h"
 
 class QMainWindow;
@@ -40,15 +41,16 @@ public:
         // Writes a snapshot's programs back to the unit.
         std::function<void(const collection::Slots& snapshot)> restore;
     };
-    // Adds FileImportFolder before the item before, ViewCollection to the
-    // View menu, and the dock (hidden) to the window.
+    // Adds FileImportFolder before the item before and ViewCollection to the
+    // View menu; the dock comes to the window the first time it is shown
+    // (or the window's menu of docks is asked for, which lists it).
     CollectionWindow(BankSession& bank, QMainWindow& window, forms::Menu& fileMenu, QAction* before,
                      forms::Menu& viewMenu, Hooks hooks);
     ~CollectionWindow() override;
 
     QAction* FileImportFolder;
     QAction* ViewCollection;
-    CollectionDock* const Dock;
+    forms::Lazy<CollectionDock> Dock;
 
     // Imports files and folders, off the window thread; false while an
     // import runs or the collection cannot be opened.
@@ -69,6 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The dock, hidden, on the window.
+    std::unique_ptr<CollectionDock> MakeDock();
     // Opens the collection once; a file moved aside is said without waiting.
     Result Open();
     void ChooseFolder();

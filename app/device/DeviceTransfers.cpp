@@ -93,7 +93,16 @@ std::string WriteName(std::uint8_t program) {
 
 DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& bank, QMainWindow& window,
                                  tw::forms::Menu& deviceMenu)
-    : device_(device), bank_(bank), window_(window), transfer_(device), status_(window, device, transfer_) {
+    : FormTransfer([this] {
+          auto form = std::make_unique<TFormTransfer>();
+          form->OnStop = [this] { Stop(); };
+          return form;
+      }),
+      device_(device),
+      bank_(bank),
+      window_(window),
+      transfer_(device),
+      status_(window, device, transfer_) {
     deviceMenu.addSeparator();
     DeviceVerifyWrites = deviceMenu.AddItem("DeviceVerifyWrites", "&Verify Writes");
     DeviceVerifyWrites->setCheckable(true);
@@ -105,11 +114,10 @@ DeviceTransfers::DeviceTransfers(DeviceSession& device, const tw::BankDocument& 
     DeviceBackupBeforeWrite->OnClick = [this](QObject*) {
         settings::BackupBeforeWrite.Set(DeviceBackupBeforeWrite->isChecked());
     };
-    FormTransfer = std::make_unique<TFormTransfer>();
-    FormTransfer->OnStop = [this] { Stop(); };
     transfer_.Listen([this] {
         // The window counts what the status bar counts: the messages sent.
-        if (transfer_.Running()) FormTransfer->ProgressTransfer->setValue(transfer_.Sent());
+        if (TFormTransfer* form = FormTransfer.Made(); form && transfer_.Running())
+            form->ProgressTransfer->setValue(transfer_.Sent());
         status_.Refresh();
     });
     device.Listen([this, &device](DeviceEvent event) {

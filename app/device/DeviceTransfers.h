@@ -17,6 +17,7 @@
 #include "app/device/StatusMain.h"
 #include "app/device/Transfer.h"
 #include "app/device/TransferWindow.h"
+#include "forms/Lazy.h"
 #include "forms/Menu.h"
 #include "patch/BankDocument.h"
 
@@ -42,7 +43,8 @@ public:
     // why it could not; the write starts only once it is kept.
     tw::forms::MenuItem* DeviceBackupBeforeWrite;
     std::function<std::string(const Programs& unit)> OnBackup;
-    std::unique_ptr<TFormTransfer> FormTransfer;
+    // Bank Write's progress, made when first shown.
+    tw::forms::Lazy<TFormTransfer> FormTransfer;
 
     void PatchRead(std::uint8_t program);
     void BankRead();

@@ -24,15 +24,20 @@ constexpr std::uint8_t kAsked = 0;  // every memory answers; 0 is the first
 
 FindUnit::FindUnit(DeviceSession& device, DeviceTransfers& transfers, tw::forms::Menu& deviceMenu,
                    QWidget& window)
-    : device_(device), transfers_(transfers), window_(window) {
+    : FormFindUnit([this] {
+          auto form = std::make_unique<TFormTransfer>();
+          form->setObjectName("FormFindUnit");
+          form->OnStop = [this] {
+              stopping_ = true;
+              transfers_.Stop();
+          };
+          return form;
+      }),
+      device_(device),
+      transfers_(transfers),
+      window_(window) {
     DeviceFindUnit = deviceMenu.AddItem("DeviceFindUnit", "&Find Unit...");
     DeviceFindUnit->OnClick = [this](QObject*) { DeviceFindUnitClick(); };
-    FormFindUnit = std::make_unique<TFormTransfer>();
-    FormFindUnit->setObjectName("FormFindUnit");
-    FormFindUnit->OnStop = [this] {
-        stopping_ = true;
-        transfers_.Stop();
-    };
 }
 
 FindUnit::~FindUnit() = default;

@@ -13,6 +13,7 @@
 
 #include "app/device/DeviceSession.h"
 #include "app/device/TransferWindow.h"
+#include "forms/Lazy.h"
 #include "forms/Menu.h"
 
 class QWidget;
@@ -29,8 +30,8 @@ public:
     ~FindUnit();
 
     tw::forms::MenuItem* DeviceFindUnit;
-    // The search's progress and Stop.
-    std::unique_ptr<TFormTransfer> FormFindUnit;
+    // The search's progress and Stop, made when first shown.
+    tw::forms::Lazy<TFormTransfer> FormFindUnit;
 
     void DeviceFindUnitClick();
 

@@ -45,7 +45,13 @@ bool Same(const PatchRecord& a, const PatchRecord& b) { return std::memcmp(&a, &
 
 Exploration::Exploration(BankSession& bank, editor::QuadEditor& editor, LiveAudition& live, QMainWindow& window,
                          forms::Menu& editMenu)
-    : bank_(bank), editor_(editor), live_(live), window_(window), randomSeed_(std::random_device{}()) {
+    : Morph([this] { return std::make_unique<MorphWindow>(bank_.Document(), live_, nullptr); }),
+      Climb([this] { return std::make_unique<ClimbWindow>(bank_.Document(), live_, nullptr); }),
+      bank_(bank),
+      editor_(editor),
+      live_(live),
+      window_(window),
+      randomSeed_(std::random_device{}()) {
     editMenu.addSeparator();
     EditLocks = editMenu.AddMenu("EditLocks", "&Locks");
     CreateLocks(window);
@@ -77,9 +83,6 @@ Exploration::Exploration(BankSession& bank, editor::QuadEditor& editor, LiveAudi
         editMenu.addAction(action);
         this->*c.action = action;
     }
-    // Windows of their own: the main window's children are its controls.
-    Morph = std::make_unique<MorphWindow>(bank_.Document(), live_, nullptr);
-    Climb = std::make_unique<ClimbWindow>(bank_.Document(), live_, nullptr);
 }
 
 Exploration::~Exploration() = default;

@@ -16,6 +16,7 @@
 #include "app/device/LiveAudition.h"
 #include "editor/QuadEditor.h"
 #include "explore/Locks.h"
+#include "forms/Lazy.h"
 #include "forms/Menu.h"
 
 class QMainWindow;
@@ -55,8 +56,10 @@ public:
     // Where Nudge finds the collection's chosen patch, once there is one.
     void OfferCollection(std::function<std::optional<PatchRecord>()> chosen) { collectionPatch_ = std::move(chosen); }
 
-    std::unique_ptr<MorphWindow> Morph;
-    std::unique_ptr<ClimbWindow> Climb;
+    // Windows of their own (the main window's children are its controls),
+    // made when first opened.
+    forms::Lazy<MorphWindow> Morph;
+    forms::Lazy<ClimbWindow> Climb;
 
 private:
     void CreateLocks(QMainWindow& window);

@@ -346,7 +346,7 @@ void TMainForm::EndProgram() {
     Application::Terminate();
 }
 
-void TMainForm::MenuHelpAboutClick(QObject*) { FormAbout->ShowModal(); }
+void TMainForm::MenuHelpAboutClick(QObject*) { AboutWindow().ShowModal(); }
 
 void TMainForm::ViewLogClick(QObject*) { FormDebug->Show(); }
 

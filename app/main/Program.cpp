@@ -14,6 +14,7 @@
 #include "app/main/Main.h"
 #include "app/Version.h"
 #include "common/Display.h"
+#include "common/Log.h"
 #include "forms/Application.h"
 
 namespace tw::app {
@@ -25,7 +26,7 @@ class WindowDisplay : public tw::Display {
 public:
     void ShowError(int code, std::string_view text) override {
         // File names come in the file system's encoding.
-        FormError->ShowError(code, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        ErrorWindow().ShowError(code, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
 };
 
@@ -50,8 +51,10 @@ void CreateForms() {
     g_device = std::make_unique<DeviceSession>();
     MainForm = new TMainForm(*g_bank, *g_device);
     FormDebug = new TFormDebug;
-    FormAbout = new TFormAbout;
-    FormError = new TFormError;
+    // The About and error windows are made when first shown; the log tells
+    // of them here all the same, where they once were made.
+    tw::LogLine("Create");
+    tw::LogLine("FormError create");
     FormDevice = new TFormDevice(*g_device);
     tw::SetDisplay(&g_windowDisplay);
 }

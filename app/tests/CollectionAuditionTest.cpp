@@ -49,7 +49,7 @@ protected:
         MainForm->show();
         QApplication::setActiveWindow(MainForm);
         SelectPatch(*MainForm->Editor, 5);
-        dock = MainForm->Collection->Dock;
+        dock = &*MainForm->Collection->Dock;
         MainForm->Collection->ViewCollection->trigger();
         ASSERT_TRUE(dock->isVisible());
     }

@@ -51,7 +51,7 @@ protected:
         AppFixture::SetUp();
         StartupCancellingTheDeviceDialog();
         window = MainForm->Collection.get();
-        dock = window->Dock;
+        dock = &*window->Dock;
         MainForm->show();
         QApplication::setActiveWindow(MainForm);
     }

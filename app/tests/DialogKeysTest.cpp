@@ -74,10 +74,10 @@ TEST_P(MessageWindowKeysTest, EnterAndEscapeCloseIt) {
     });
     switch (window) {
     case Window::About:
-        FormAbout->ShowModal();
+        AboutWindow().ShowModal();
         break;
     case Window::Error:
-        FormError->ShowError(3, "reading bank file ");
+        ErrorWindow().ShowError(3, "reading bank file ");
         break;
     case Window::MessageBox:
         tw::forms::Application::ShowException("Invalid floating point operation");

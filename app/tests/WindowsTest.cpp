@@ -1,4 +1,5 @@
 // The log, error and About windows.
+#include <QDockWidget>
 #include <QPushButton>
 #include <cstdint>
 #include <tuple>
@@ -25,6 +26,27 @@ TEST_F(WindowsTest, LogStartsWithTheCreationLinesThenStartup) {
     const QStringList lines = FormDebug->MemoLog->Lines();
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"Create", "FormError create", "Starting..."}));
+}
+
+// The windows the user has not asked for yet are not there: after start-up
+// the main window, the log window and the device dialog alone; the About
+// window comes with Help > About, the log's first lines as they were.
+TEST_F(WindowsTest, SecondaryWindowsAreMadeWhenFirstShown) {
+    StartupCancellingTheDeviceDialog();
+    const auto windows = [] {
+        QStringList names;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) names << window->objectName();
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(windows(), (QStringList{"FormDebug", "FormDevice", "MainForm"}));
+    EXPECT_EQ(MainForm->findChild<QDockWidget*>("DockCollection"), nullptr);
+    ModalDriver user([](QWidget* modal) { modal->close(); });
+    MainForm->MenuHelpAbout->Click();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(windows(), (QStringList{"FormAbout", "FormDebug", "FormDevice", "MainForm"}));
+    EXPECT_EQ(FormDebug->MemoLog->Lines().mid(0, 3), (QStringList{"Create", "FormError create", "Starting..."}));
 }
 
 struct BytesCase {
@@ -91,7 +113,7 @@ TEST_P(ShowErrorTest, ShowsCodeAndTextModallyAndReturnsWhenClosed) {
         else
             modal->close();
     });
-    FormError->ShowError(error.code, error.text);
+    ErrorWindow().ShowError(error.code, error.text);
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(shown, error.label);
     EXPECT_TRUE(fits);
@@ -113,14 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowsTest, WindowTitles) {
     const std::pair<tw::forms::Form*, const char*> windows[] = {{FormDebug, "Tonewright Log"},
                                                                 {FormDevice, "MIDI Device"},
-                                                                {FormError, "Tonewright Error"},
-                                                                {FormAbout, "About Tonewright"}};
+                                                                {&ErrorWindow(), "Tonewright Error"},
+                                                                {&AboutWindow(), "About Tonewright"}};
     for (const auto& [window, title] : windows) EXPECT_EQ(window->Caption(), title) << window->objectName().toStdString();
 }
 
 TEST_F(WindowsTest, AboutShowsNameVersionLicenceAndWhatItIs) {
     for (const bool useOk : {true, false}) {
-        FormAbout->LabelAbout1->SetCaption("changed");
+        AboutWindow().LabelAbout1->SetCaption("changed");
         QString shown;
         ModalDriver user([&](QWidget* modal) {
             shown = FormAbout->LabelAbout1->Caption();
@@ -138,7 +160,7 @@ TEST_F(WindowsTest, AboutShowsNameVersionLicenceAndWhatItIs) {
 }
 
 TEST_F(WindowsTest, AboutShowsTheProgramIconStretched) {
-    const QPixmap picture = FormAbout->Image1->pixmap();
+    const QPixmap picture = AboutWindow().Image1->pixmap();
     EXPECT_EQ(picture.size(), QSize(128, 128));
     EXPECT_TRUE(FormAbout->Image1->hasScaledContents());
     EXPECT_EQ(FormAbout->Image1->geometry(), QRect(168, 8, 33, 33));

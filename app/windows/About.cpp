@@ -2,7 +2,6 @@
 
 #include "app/Version.h"
 #include "app/windows/Icon.h"
-#include "common/Log.h"
 
 namespace tw::app {
 
@@ -32,7 +31,11 @@ TFormAbout::TFormAbout() : Form("FormAbout") {
     ButtonAboutOk->OnClick = [this](QObject* sender) { ButtonAboutOkClick(sender); };
     OnShow = [this](QObject* sender) { FormShow(sender); };
     SetBounds(672, 188, 420, 264);
-    tw::LogLine("Create");
+}
+
+TFormAbout& AboutWindow() {
+    if (!FormAbout) FormAbout = new TFormAbout;
+    return *FormAbout;
 }
 
 void TFormAbout::FormShow(QObject*) {

@@ -21,6 +21,8 @@ public:
     void ButtonAboutOkClick(QObject* sender);
 };
 
+// The About window, null until it is first shown: AboutWindow makes it then.
 extern TFormAbout* FormAbout;
+TFormAbout& AboutWindow();
 
 }  // namespace tw::app

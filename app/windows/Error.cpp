@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "common/Log.h"
 
 namespace tw::app {
 
@@ -88,7 +87,11 @@ TFormError::TFormError() : Form("FormError") {
     };
     SetBounds(226, 283, 363, 198);
     designHeight_ = height();
-    tw::LogLine("FormError create");
+}
+
+TFormError& ErrorWindow() {
+    if (!FormError) FormError = new TFormError;
+    return *FormError;
 }
 
 void TFormError::ShowError(int code, const QString& text) {

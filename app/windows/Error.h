@@ -50,6 +50,8 @@ private:
     int designHeight_ = 0;
 };
 
+// The error window, null until it is first shown: ErrorWindow makes it then.
 extern TFormError* FormError;
+TFormError& ErrorWindow();
 
 }  // namespace tw::app
