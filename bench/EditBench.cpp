@@ -21,6 +21,7 @@
 #include "app/device/DevicePlay.h"
 #include "app/main/Main.h"
 #include "bench/BenchBank.h"
+#include "bench/Instructions.h"
 #include "bench/ProgramWindows.h"
 #include "editor/BarCatalogue.h"
 
@@ -81,20 +82,24 @@ QKeyEvent StepKey(const QSlider& slider) {
 }
 
 template <typename Slider>
-void PressKeys(benchmark::State& state, const std::vector<Slider*>& sliders) {
+void PressKeys(benchmark::State& state, const char* name, const std::vector<Slider*>& sliders) {
     std::size_t turn = 0;
+    tw::bench::Instructions counted(name);
     for (auto _ : state) {
         Slider* slider = sliders[turn++ % sliders.size()];
         const auto start = std::chrono::steady_clock::now();
+        counted.Begin();
         PressKey(slider);
+        counted.End();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         tw::bench::ProcessAllEvents();
     }
     state.counters["bars"] = static_cast<double>(sliders.size());
 }
 
-void EditOneBarByKey(benchmark::State& state) { PressKeys(state, EditedBars()); }
-BENCHMARK(EditOneBarByKey)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Counted: 200 keys, on every bar at least twice.
+void EditOneBarByKey(benchmark::State& state) { PressKeys(state, "EditOneBarByKey", EditedBars()); }
+BENCHMARK(EditOneBarByKey)->Iterations(tw::bench::Turns(2000, 201))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The floor: as many plain sliders on a plain window, each change stored
 // into an int and shown in a plain text box.
@@ -118,8 +123,8 @@ void PlainEdit(benchmark::State& state) {
     window.resize(40 * 24, 2 * 140);
     window.show();
     tw::bench::ProcessAllEvents();
-    PressKeys(state, sliders);
+    PressKeys(state, "PlainEdit", sliders);
 }
-BENCHMARK(PlainEdit)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainEdit)->Iterations(tw::bench::Turns(2000, 201))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

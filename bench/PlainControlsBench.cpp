@@ -17,9 +17,11 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/main/Main.h"
+#include "bench/Instructions.h"
 #include "bench/ProgramWindows.h"
 #include "forms/Zoom.h"
 
@@ -97,10 +99,13 @@ void PlainControls(benchmark::State& state) {
     plain.window->show();
     tw::bench::ProcessAllEvents();
     int turn = 0;
+    tw::bench::Instructions counted("PlainControls/config:" + std::to_string(config) + "/zoom:" + std::to_string(zoom));
     for (auto _ : state) {
         const bool odd = turn++ % 2 != 0;
         const auto start = std::chrono::steady_clock::now();
+        counted.Begin();
         SetAndRepaint(plain, odd);
+        counted.End();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     tw::bench::ZoomMainWindow(100);
@@ -112,7 +117,7 @@ void PlainControls(benchmark::State& state) {
 BENCHMARK(PlainControls)
     ->ArgNames({"config", "zoom"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {100, 200}})
-    ->Iterations(30)
+    ->Iterations(tw::bench::Turns(30, 5))
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "app/main/Main.h"
 #include "bench/BenchBank.h"
+#include "bench/Instructions.h"
 #include "bench/ProgramWindows.h"
 
 using namespace tw::app;
@@ -31,18 +33,24 @@ void ShowPatch(benchmark::State& state) {
     const int config = static_cast<int>(state.range(0));
     const bool switching = state.range(1) != 0;
     const bool painting = state.range(2) != 0;
+    const int zoom = static_cast<int>(state.range(3));
     tw::bench::LoadBenchBank();
-    tw::bench::ZoomMainWindow(static_cast<int>(state.range(3)));
+    tw::bench::ZoomMainWindow(zoom);
     tw::editor::QuadEditor& editor = *MainForm->Editor;
     // Patch n has configuration n % 8 (see BenchBank).
     const int shown = config;
     int other = 0;
+    tw::bench::Instructions counted("ShowPatch/config:" + std::to_string(config) + "/switch:" +
+                                    std::to_string(switching) + "/paint:" + std::to_string(painting) +
+                                    "/zoom:" + std::to_string(zoom));
     for (auto _ : state) {
         const int before = switching ? (config + 1 + other++ % (kConfigs - 1)) % kConfigs : config + kConfigs;
         editor.ShowPatch(before);
         tw::bench::ProcessAllEvents();
         const auto start = std::chrono::steady_clock::now();
+        counted.Begin();
         ShowAndRepaint(editor, shown, painting);
+        counted.End();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     if (!painting) tw::bench::ProcessAllEvents();
@@ -59,7 +67,7 @@ void ShowPatchArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(ShowPatch)
     ->ArgNames({"config", "switch", "paint", "zoom"})
     ->Apply(ShowPatchArgs)
-    ->Iterations(30)  // each turn repaints outside the timing too
+    ->Iterations(tw::bench::Turns(30, 5))  // each turn repaints outside the timing too
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

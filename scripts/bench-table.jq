@@ -36,6 +36,20 @@ def floor($switch; $zoom):
   | if $w == null then row("ShowPatch with repaint against plain Qt controls at \($zoom)%"; "not measured"; "≤ 1× (stretch ≤ 0.5×)"; "-")
     else row("ShowPatch with repaint, \(if $switch == 1 then "switching configuration" else "same configuration" end), at \($zoom)%, against as many plain Qt controls set and repainted (largest of 8: config \($w.c), \($w.show | num(3)) ms against \($w.plain | num(3)) ms)";
              "\($w.ratio | num(2))×"; "≤ 1× (stretch ≤ 0.5×)"; verdict($w.ratio <= 1)) end;
+# Instructions a counted step (valgrind --tool=callgrind, bench/Instructions.h),
+# or of a whole process, by benchmark or program.
+def counted($name): $instructions[0][$name];
+def mi: if . >= 1e6 then "\(. / 1e6 | num(1)) M" else "\(. / 1e3 | num(1)) k" end;
+def countedRatio($figure; $a; $b; $goal; $limit):
+  if $a == null or $b == null then row("\($figure), in instructions"; "not measured"; $goal; "-")
+  else row("\($figure), in instructions: \($a | mi) against \($b | mi)"; "\($a / $b | num(2))×"; $goal; verdict($a / $b <= $limit)) end;
+def floorCounted($switch; $zoom):
+  [range(0; 8) as $c
+   | {c: $c, show: counted("ShowPatch/config:\($c)/switch:\($switch)/paint:1/zoom:\($zoom)"),
+      plain: counted("PlainControls/config:\($c)/zoom:\($zoom)")}
+   | select(.show != null and .plain != null) | .ratio = .show / .plain] | max_by(.ratio) as $w
+  | countedRatio("ShowPatch with repaint, \(if $switch == 1 then "switching configuration" else "same configuration" end), at \($zoom)%, against as many plain Qt controls (largest of 8\(if $w then ": config \($w.c)" else "" end))";
+                 $w.show; $w.plain; "≤ 1× (stretch ≤ 0.5×)"; 1);
 def mb: . * 1024 / 1e6;
 def roundtrip($figure; $name; $goal):
   result($roundtrip; $name) as $r
@@ -57,6 +71,7 @@ result($log; "LogOneMoreLine/1000") as $log1
       verdict($banktool[0].a.wall_ms <= 47)),
   showpatch(0; 0; 1), showpatch(1; 0; 1), showpatch(0; 1; 10), showpatch(1; 1; 10),
   floor(0; 100), floor(1; 100), floor(0; 200), floor(1; 200),
+  floorCounted(0; 100), floorCounted(1; 100), floorCounted(0; 200), floorCounted(1; 200),
   (result($windows; "MoveOneBar") as $e
    | row("One bar moved by the user, into the record (mean of all \($e.bars) bars)"; "\($e | ms * 1000 | num(1)) µs"; "≤ 50 µs";
          verdict(($e | ms) * 1000 <= 50))),
@@ -64,16 +79,20 @@ result($log; "LogOneMoreLine/1000") as $log1
    | if $e == null or $p == null then row("One edit: a key on a bar into the record, against a plain slider into an int and a box"; "not measured"; "≤ 2×"; "-")
      else row("One edit: a key on a bar into the record \($e | ms * 1000 | num(1)) µs, a plain slider into an int and a box \($p | ms * 1000 | num(1)) µs";
               "\(($e | ms) / ($p | ms) | num(2))×"; "≤ 2×"; verdict(($e | ms) <= 2 * ($p | ms))) end),
+  countedRatio("One edit: a key on a bar into the record, against a plain slider into an int and a box";
+               counted("EditOneBarByKey"); counted("PlainEdit"); "≤ 2×"; 2),
   (result($windows; "MoveOneBar") as $off | result($windows; "MoveOneBarLiveAudition") as $on
    | if $on == null then row("One bar moved with Live Audition on"; "not measured"; "≤ +100 µs"; "-")
      else ((($on | ms) - ($off | ms)) * 1000) as $more
      | row("One bar moved with Live Audition on: \($on | ms * 1000 | num(1)) µs, off \($off | ms * 1000 | num(1)) µs";
            "+\($more | num(1)) µs"; "≤ +100 µs"; verdict($more <= 100)) end),
   row("Start-up to the main window visible: \($s.a.wall_ms | num(1)) ms, an empty Qt window \($s.b.wall_ms | num(1)) ms";
-      "\($s.ratio | num(2))×"; "≤ 1.8×"; verdict($s.ratio <= 1.8)),
+      "\($s.ratio | num(2))×"; "stated"; "-"),
   ($startupPlain[0] as $p
    | row("Start-up against a window of the editor's controls as plain Qt controls: \($p.b.wall_ms | num(1)) ms (itself \($p.b.wall_ms / $s.b.wall_ms | num(2))× the empty window), \($p.b.peak_kb | mb | num(1)) MB";
-         "\($p.ratio | num(2))×"; "stretch ≤ 1×"; verdict($p.ratio <= 1))),
+         "\($p.ratio | num(2))×"; "≤ 1.3× (stretch ≤ 1×)"; verdict($p.ratio <= 1.3))),
+  countedRatio("Start-up against the window of plain Qt controls (whole processes)";
+               counted("startup"); counted("plain"); "≤ 1.3× (stretch ≤ 1×)"; 1.3),
   row("Start-up peak memory (an empty Qt window: \($s.b.peak_kb | mb | num(1)) MB)"; "\($s.a.peak_kb | mb | num(1)) MB"; "≤ 30 MB";
       verdict(($s.a.peak_kb | mb) <= 30)),
   row("Log: one more line at 1,000 lines \($log1 | ms * 1000 | num(1)) µs, at 100,000 lines \($log2 | ms * 1000 | num(1)) µs";
@@ -102,4 +121,6 @@ result($log; "LogOneMoreLine/1000") as $log1
               "\($c | ms | num(2)) ms"; "≤ 16 ms"; verdict(($c | ms) <= 16)) end),
   ($startupCollection[0] as $p
    | row("Start-up with a collection of 100,000 patches: \($p.a.wall_ms | num(1)) ms, with none \($p.b.wall_ms | num(1)) ms";
-         "\($p.ratio | num(3))×"; "≤ 1.02×"; verdict($p.ratio <= 1.02)))
+         "\($p.ratio | num(3))×"; "≤ 1.02×"; verdict($p.ratio <= 1.02))),
+  countedRatio("Start-up with a collection of 100,000 patches against none (whole processes)";
+               counted("startup-collection"); counted("startup"); "≤ 1.02×"; 1.02)

@@ -7,7 +7,7 @@ run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev librt
      libasound2-dev libjack-jackd2-dev jackd2 libsqlite3-dev fonts-dejavu-core fonts-dejavu-extra)
 # The last line: the virtual machine of the ALSA tests (scripts/alsa-vm.sh).
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang
-      libclang-rt-14-dev jq dpkg-dev python3 lintian appstream
+      libclang-rt-14-dev jq valgrind dpkg-dev python3 lintian appstream
       qemu-system-x86 busybox-static xz-utils cpio)
 case "${1:-}" in
     run) packages=("${run[@]}") ;;
