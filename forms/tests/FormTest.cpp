@@ -14,6 +14,7 @@
 #include "forms/Application.h"
 #include "forms/Buttons.h"
 #include "forms/Form.h"
+#include "forms/Lazy.h"
 #include "testing/ModalDriver.h"
 #include "testing/QtApp.h"
 
@@ -130,3 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "List index out of bounds (7)"},
                       Thrown{"Other", [] { throw 42; }, "Unknown exception"}),
     [](const ::testing::TestParamInfo<Thrown>& kind) { return kind.param.name; });
+
+// A window made when first reached: not before, and once.
+TEST(LazyTest, MakesItOnceWhenFirstReached) {
+    tw::testing::EnsureQtApp();
+    int made = 0;
+    Lazy<Form> lazy([&made] {
+        ++made;
+        return std::make_unique<Form>("Later");
+    });
+    EXPECT_EQ(lazy.Made(), nullptr);
+    EXPECT_EQ(made, 0);
+    Form* first = &*lazy;
+    EXPECT_EQ(lazy->objectName(), "Later");
+    EXPECT_EQ(lazy.Made(), first);
+    EXPECT_EQ(made, 1);
+}
