@@ -39,7 +39,7 @@ void CollectionScroll(benchmark::State& state) {
     const QSize size = window->size();
     window->resize(window->screen()->availableSize());
     MainForm->Collection->ViewCollection->trigger();
-    MainForm->resizeDocks({MainForm->Collection->Dock}, {window->height() * 3 / 4}, Qt::Vertical);
+    MainForm->resizeDocks({&*MainForm->Collection->Dock}, {window->height() * 3 / 4}, Qt::Vertical);
     tw::bench::ProcessAllEvents();
     tw::bench::ProcessAllEvents();
     QTableView* list = MainForm->Collection->Dock->ListCollection;
