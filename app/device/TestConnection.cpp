@@ -53,11 +53,17 @@ void TestConnection::DeviceTestConnectionClick() {
                 if (told_) QTimer::singleShot(0, &context_, [this, told = *told_] { Tell(told); });
             },
         .answerMayLack = true,
-        // Stopped as the device closes: nothing to say of it.
+        // Stopped as the device closes: nothing to say of it; a device
+        // gone is the error window's.
         .stopped =
             [this](int) {
                 told_.reset();
                 return std::string("stopped");
+            },
+        .lost =
+            [this](int) {
+                told_.reset();
+                return std::string();
             }};
     transfers_.Start(std::move(plan));
 }

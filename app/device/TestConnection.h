@@ -49,7 +49,7 @@ private:
     DeviceTransfers& transfers_;
     QWidget& window_;
     QObject context_;  // the window, queued while the transfer ends
-    std::optional<Told> told_;  // what the test says as it ends; none when stopped or not sent
+    std::optional<Told> told_;  // what the test says as it ends; none when stopped, not sent or lost
 };
 
 }  // namespace tw::app

@@ -1,7 +1,7 @@
 // Device > Test Connection over a MIDI service of the test's own, where it
-// ends with no answer to tell of: the device closed while it waits, the
-// request refused by the device. No message window of its own comes; a
-// refused request is the error window's, with the reason.
+// ends with no answer to tell of: the device closed or gone while it waits,
+// the request refused by the device. No message window of its own comes; a
+// device gone and a refused request are the error window's, with the reason.
 #include <QElapsedTimer>
 #include <optional>
 #include <string>
@@ -57,6 +57,17 @@ TEST_F(TestConnectionTest, ClosingTheDeviceWhileItWaitsEndsItSilently) {
     RunAWhile();
     EXPECT_EQ(shown, std::vector<std::string>());
     EXPECT_TRUE(FormDebug->MemoLog->Lines().contains("Test Connection: stopped"));
+    EXPECT_FALSE(Item()->Enabled());
+}
+
+TEST_F(TestConnectionTest, ThePortsGoingWhileItWaitsAreReportedAsAnErrorOnly) {
+    Item()->Click();
+    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 1; }));
+    service.ChangePorts({}, {});
+    ASSERT_TRUE(RunUntil([this] { return !shown.empty(); }));
+    RunAWhile();
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "Error [19] The MIDI device tonewright-sim went away during Test Connection"});
     EXPECT_FALSE(Item()->Enabled());
 }
 
