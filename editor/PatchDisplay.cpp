@@ -97,7 +97,12 @@ void QuadEditor::ShowPatch(int n) {
             Announce(text);
         }
     }
-    const forms::HeldUpdates held(panel_);
+    // A new configuration shows and hides whole sections: the panel is then
+    // repainted once, whole, rather than the window merging the rectangles
+    // of hundreds of controls. In the same configuration the controls whose
+    // values change repaint themselves alone, far fewer pixels.
+    std::optional<forms::HeldUpdates> held;
+    if (QuadConfig->ItemIndex() != Shown(n).QuadConfig) held.emplace(panel_);
     const ShowingPatch showing(showing_);
     shown_ = n;
     const PatchRecord& patch = Shown(n);
