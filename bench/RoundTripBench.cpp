@@ -16,28 +16,16 @@
 #include <QApplication>
 #include <QByteArray>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <thread>
 
 #include "app/main/Main.h"
 #include "bench/ProgramWindows.h"
-#include "bench/WorkDir.h"
-#include "forms/Application.h"
+#include "bench/SimulatorMain.h"
 #include "midi/Midi.h"
 #include "sysex/ProcessSysEx.h"
-#include "testing/JackServer.h"
-#include "testing/SimProcess.h"
-#include "testing/TempDir.h"
 
 using namespace tw::app;
-
-// The JACK server writes its log into the work directory, the current one
-// when the server starts (the test main's version is not linked).
-const std::filesystem::path& tw::testing::TestWorkDir() {
-    static const std::filesystem::path dir = std::filesystem::current_path();
-    return dir;
-}
 
 namespace {
 
@@ -158,30 +146,9 @@ BENCHMARK(BankReadIntoAnotherBank)->Iterations(3)->UseManualTime()->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const tw::bench::WorkDir dir;
-    tw::testing::JackServer server;
-    if (!dir.Ready() || !server.Ready()) {
-        std::fprintf(stderr, "no JACK server: %s\n", server.Error().c_str());
-        return 2;
-    }
-    tw::testing::SimProcess sim({"--wire-rate"});
-    if (!sim.Ready()) {
-        std::fprintf(stderr, "no simulator: %s\n", sim.Error().c_str());
-        return 2;
-    }
-    tw::forms::Application app(argc, argv);
-    tw::bench::StartProgramWindows("tonewright-sim");
-    if (!MainForm->Close->Enabled()) {
-        std::fprintf(stderr, "the simulator's devices did not open\n");
-        tw::bench::EndProgramWindows();
-        return 2;
-    }
-    MainForm->Bank.Listen(EndTripOnAnswer);
-    MainForm->TimerProcess->OnTimer = TimedTick;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tw::bench::EndProgramWindows();
-    return 0;
+    return tw::bench::RunOverSimulator(argc, argv, [&] {
+        MainForm->Bank.Listen(EndTripOnAnswer);
+        MainForm->TimerProcess->OnTimer = TimedTick;
+        tw::bench::RunBenchmarks(argc, argv);
+    });
 }

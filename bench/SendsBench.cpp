@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,27 +24,16 @@
 #include "app/main/Main.h"
 #include "app/settings/SettingKeys.h"
 #include "bench/ProgramWindows.h"
-#include "bench/WorkDir.h"
+#include "bench/SimulatorMain.h"
 #include "common/Log.h"
 #include "editor/BarCatalogue.h"
-#include "forms/Application.h"
 #include "midi/SendSysEx.h"
 #include "midi/SysExOut.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
-#include "testing/JackServer.h"
 #include "testing/ModalDriver.h"
-#include "testing/SimProcess.h"
-#include "testing/TempDir.h"
 
 using namespace tw::app;
-
-// The JACK server writes its log into the work directory, the current one
-// when the server starts (the test main's version is not linked).
-const std::filesystem::path& tw::testing::TestWorkDir() {
-    static const std::filesystem::path dir = std::filesystem::current_path();
-    return dir;
-}
 
 namespace {
 
@@ -225,33 +213,10 @@ BENCHMARK(BankWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const tw::bench::WorkDir dir;
-    tw::testing::JackServer server;
-    if (!dir.Ready() || !server.Ready()) {
-        std::fprintf(stderr, "no JACK server: %s\n", server.Error().c_str());
-        return 2;
-    }
-    tw::testing::SimProcess sim({"--wire-rate"});
-    if (!sim.Ready()) {
-        std::fprintf(stderr, "no simulator: %s\n", sim.Error().c_str());
-        return 2;
-    }
-    tw::forms::Application app(argc, argv);
-    tw::bench::StartProgramWindows("tonewright-sim");
-    if (!MainForm->Close->Enabled()) {
-        std::fprintf(stderr, "the simulator's devices did not open\n");
-        tw::bench::EndProgramWindows();
-        return 2;
-    }
-    {
+    return tw::bench::RunOverSimulator(argc, argv, [&] {
         DumpLines dumps;
         g_dumps = &dumps;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        tw::bench::RunBenchmarks(argc, argv);
         g_dumps = nullptr;
-    }
-    tw::bench::EndProgramWindows();
-    return 0;
+    });
 }
