@@ -12,8 +12,6 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "midi/JackLog.h"
-#include "midi/JackPortWatch.h"
 #include "midi/MidiCodes.h"
 #include "midi/PortNames.h"
 
@@ -114,10 +112,20 @@ std::optional<RtMidi::Api> ApiOf(RtMidiService service) {
     return std::nullopt;
 }
 
+// What libjack would write to the terminal goes to the log instead, except
+// while a listing looks for a server that may not be there.
+std::atomic<int> g_jackListings = 0;
+
+void JackSaid(const char* text) {
+    if (g_jackListings == 0) LogLine(std::string("MIDI: JACK: ") + text);
+}
+
 // Before RtMidi's JACK object is made: RtMidi writes its warning of a server
 // that is not there to the terminal before its error callback can be set.
 bool JackServerRuns() {
-    jack_client_t* client = OpenJackClient(kClientName);
+    ++g_jackListings;
+    jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    --g_jackListings;
     if (client) jack_client_close(client);
     return client != nullptr;
 }
@@ -201,7 +209,9 @@ void AddJackPorts(jack_client_t* client, unsigned long joins, std::vector<RtMidi
 // it counts), and each try costs libjack's set-up, milliseconds even with
 // no server.
 void ListJack(std::vector<RtMidiBackend::Port>& outs, std::vector<RtMidiBackend::Port>& ins) {
-    jack_client_t* client = OpenJackClient(kClientName);
+    ++g_jackListings;
+    jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    --g_jackListings;
     if (!client) return;  // no server: nothing to list
     AddJackPorts(client, JackPortIsInput, outs);
     AddJackPorts(client, JackPortIsOutput, ins);
@@ -231,8 +241,8 @@ void Delivered(double, std::vector<unsigned char>* message, void* receiver) {
 }  // namespace
 
 RtMidiBackend::RtMidiBackend(RtMidiService service) : service_(service) {
-    LogJackMessages();
-    if (service == RtMidiService::Jack) watch_ = std::make_unique<JackPortWatch>(clientsOpen_);
+    jack_set_error_function(&JackSaid);
+    jack_set_info_function(&JackSaid);
 }
 
 RtMidiBackend::~RtMidiBackend() {
@@ -250,11 +260,6 @@ int RtMidiBackend::Count(Direction direction) {
     std::optional<std::vector<Port>> jackIns = std::exchange(jackInsAhead_, std::nullopt);
     const std::optional<RtMidi::Api> api = ApiOf(service_);
     if (!api) return 0;
-    if (watch_) {
-        watch_->Changes();    // watching from the first listing on
-        watch_->Look(false);  // before a port opens on what is listed
-        if (watch_->ServerGone()) return 0;
-    }
     if (*api == RtMidi::UNIX_JACK) {
         if (direction == Direction::Out) {
             ListJack(ports, jackInsAhead_.emplace());
@@ -287,16 +292,10 @@ int RtMidiBackend::OpenOut(int port) {
     if (int code = OpenPort(*out->midi, out->errors, p.fullName, "out")) return code;
     out->jack = p.api == RtMidi::UNIX_JACK;
     out_ = std::move(out);
-    ++clientsOpen_;
     return MMSYSERR_NOERROR;
 }
 
-// Counted out once closed: the watch may then look for a server again.
-void RtMidiBackend::CloseOut() {
-    if (!out_) return;
-    out_.reset();
-    --clientsOpen_;
-}
+void RtMidiBackend::CloseOut() { out_.reset(); }
 
 std::size_t RtMidiBackend::MaxMessage() {
     return out_ && out_->jack ? kJackMaxMessage : std::size_t(-1);
@@ -329,17 +328,10 @@ int RtMidiBackend::OpenIn(int port, InputReceiver* receiver) {
     in->errors.receiver = receiver;
     if (int code = OpenPort(*in->midi, in->errors, p.fullName, "in")) return code;
     in_ = std::move(in);
-    ++clientsOpen_;
     return MMSYSERR_NOERROR;
 }
 
 // RtMidi's object ends its delivery thread (or its JACK client) as it goes.
-void RtMidiBackend::CloseIn() {
-    if (!in_) return;
-    in_.reset();
-    --clientsOpen_;
-}
-
-std::uint64_t RtMidiBackend::PortChanges() { return watch_ ? watch_->Changes() : 0; }
+void RtMidiBackend::CloseIn() { in_.reset(); }
 
 }  // namespace tw::midi

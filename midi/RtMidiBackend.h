@@ -4,7 +4,6 @@
 // cannot carry whole: its clients keep the kernel's small pools; the program
 // uses AlsaSeqBackend for it). RtMidi's failures (exceptions and error
 // callbacks) become result codes and log lines here; none leaves this file.
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,8 +13,6 @@
 #include "midi/MidiBackend.h"
 
 namespace tw::midi {
-
-class JackPortWatch;
 
 enum class RtMidiService { Jack, AlsaSequencer };
 
@@ -36,7 +33,6 @@ public:
     bool Sending() override;
     int OpenIn(int port, InputReceiver* receiver) override;
     void CloseIn() override;
-    std::uint64_t PortChanges() override;
 
     struct Port;
     struct Output;
@@ -53,9 +49,6 @@ private:
     std::optional<std::vector<Port>> jackInsAhead_;
     std::unique_ptr<Output> out_;
     std::unique_ptr<Input> in_;
-    // Of the service's clients, those open for the ports (JackPortWatch.h).
-    std::atomic<int> clientsOpen_ = 0;
-    std::unique_ptr<JackPortWatch> watch_;  // JACK's
 };
 
 }  // namespace tw::midi
