@@ -61,12 +61,12 @@ TEST_F(BackupBeforeWriteTest, IsOnByDefaultAndRemembered) {
 TEST_F(BackupBeforeWriteTest, TheUnitsBankIsKeptThenTheBankWritten) {
     const tw::PatchBankData unit = tw::testing::SoundBank(21, "Before");
     ClickBankWrite();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 1; }));
-    EXPECT_EQ(service.sent[0], tw::DataRequestMessage(tw::PROG_ALL));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 1; }));
+    EXPECT_EQ(service.Sent()[0], tw::DataRequestMessage(tw::PROG_ALL));
     service.Deliver(tw::BankDumpMessage(unit));
     // Then the write begins, with program 0.
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 2; }));
-    EXPECT_EQ(service.sent[1], tw::ProgramDumpMessage(0, MainForm->Bank[0]));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 2; }));
+    EXPECT_EQ(service.Sent()[1], tw::ProgramDumpMessage(0, MainForm->Bank[0]));
 
     std::unique_ptr<tw::collection::Collection> db;
     std::string notice;
@@ -85,11 +85,11 @@ TEST_F(BackupBeforeWriteTest, TheProgramAPatchWriteReplacesIsKeptThenTheProgramW
     const tw::PatchRecord held = tw::testing::SoundBank(22, "Held")[12];
     MainForm->Editor->QuadPatchNum->SetText("12");
     MainForm->QuadPatchWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 1; }));
-    EXPECT_EQ(service.sent[0], tw::DataRequestMessage(12));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 1; }));
+    EXPECT_EQ(service.Sent()[0], tw::DataRequestMessage(12));
     service.Deliver(tw::ProgramDumpMessage(12, held));
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 2; }));
-    EXPECT_EQ(service.sent[1], tw::ProgramDumpMessage(12, MainForm->Bank[12]));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 2; }));
+    EXPECT_EQ(service.Sent()[1], tw::ProgramDumpMessage(12, MainForm->Bank[12]));
 
     const auto db = OpenCollection();
     const auto snapshot = db->LatestSnapshot();
@@ -128,7 +128,7 @@ TEST_P(FailedBackupTest, StopsTheWriteAndSaysSo) {
         ClickBankWrite();
     else
         MainForm->QuadPatchWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 1; }));
     const QString shown = ErrorShownBy([this, &c] {
         if (c.answered)
             service.Deliver(c.bank ? tw::BankDumpMessage(tw::testing::SoundBank(3, "U"))
@@ -137,7 +137,7 @@ TEST_P(FailedBackupTest, StopsTheWriteAndSaysSo) {
     });
     EXPECT_TRUE(shown.contains(c.error)) << shown.toStdString();
     QApplication::processEvents();
-    EXPECT_EQ(service.sent.size(), 1u);  // the request alone
+    EXPECT_EQ(service.Sent().size(), 1u);  // the request alone
     EXPECT_TRUE(FormDebug->MemoLog->Lines().contains(c.logged));
     EXPECT_FALSE(MainForm->Transfers->Running().Running());
 }

@@ -62,7 +62,7 @@ protected:
     // The edit buffer's dumps sent since the test began.
     std::vector<tw::Message> EditBufferDumps() const {
         std::vector<tw::Message> dumps;
-        for (const auto& m : service.sent)
+        for (const auto& m : service.Sent())
             if (m.size() == tw::kProgramDumpSize && m[5] == tw::OP_DATA_DUMP && m[6] == tw::PROG_EDIT_BUFFER) dumps.push_back(m);
         return dumps;
     }

@@ -61,7 +61,7 @@ protected:
         errors = std::make_unique<tw::testing::ModalUser>([this](QWidget* modal) {
             if (modal != FormError) return;
             shown = FormError->LabelError->Caption();
-            sentWhenShown = service.sent.size();
+            sentWhenShown = service.Sent().size();
             FormError->ButtonOk->click();
         });
         service.ChangePorts(std::move(outs), std::move(ins));
@@ -128,7 +128,7 @@ TEST_F(DeviceLostTest, BankWriteStopsAtOnceSayingWhatWasWritten) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
     });
     MainForm->QuadBankWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() >= 23; }));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 23; }));
     PortsGo();
     ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
     const int n = static_cast<int>(sentWhenShown);
@@ -140,7 +140,7 @@ TEST_F(DeviceLostTest, BankWriteStopsAtOnceSayingWhatWasWritten) {
     EXPECT_FALSE(MainForm->Transfers->FormTransfer->Visible());
     EXPECT_TRUE(DeviceCommandsClosed());
     RunFor(300);
-    EXPECT_EQ(service.sent.size(), sentWhenShown);
+    EXPECT_EQ(service.Sent().size(), sentWhenShown);
     for (const QString& line : LinesAfterTheLoss()) EXPECT_FALSE(line.startsWith("TX")) << line.toStdString();
 }
 
@@ -162,7 +162,7 @@ TEST_P(LostAwaiting, ReportsWhatWasNotReceived) {
     });
     GetParam().command();
     ASSERT_TRUE(RunUntil([] { return MainForm->Transfers->Running().Awaiting(); }));
-    EXPECT_EQ(service.sent.size(), GetParam().sent);
+    EXPECT_EQ(service.Sent().size(), GetParam().sent);
     PortsGo();
     ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
     EXPECT_EQ(shown.toStdString(), std::string("Error [19] The MIDI device tonewright-sim went away during ") +
@@ -193,7 +193,7 @@ TEST_F(DeviceLostTest, PortsComingBackReconnectWithoutRestartingTheTransfer) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
     });
     MainForm->QuadBankWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() >= 3; }));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
     PortsGo();
     ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
     ASSERT_TRUE(Lost());
@@ -208,7 +208,7 @@ TEST_F(DeviceLostTest, PortsComingBackReconnectWithoutRestartingTheTransfer) {
     EXPECT_EQ(service.openOut, 0);
     EXPECT_EQ(service.openIn, 0);
     RunFor(300);
-    EXPECT_EQ(service.sent.size(), sentWhenShown);
+    EXPECT_EQ(service.Sent().size(), sentWhenShown);
     EXPECT_FALSE(MainForm->Transfers->Running().Running());
 }
 

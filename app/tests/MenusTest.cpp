@@ -63,11 +63,12 @@ TEST_P(UnitMenuTest, ItsKeySendsWhatItsButtonSends) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();  // Bank Write's question
     });
     Press(c.key);
-    ASSERT_TRUE(RunUntil([this] { return !service.sent.empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return !service.Sent().empty(); }));
     // The unit's header, the command and its program (or first argument).
     const Bytes header{0xF0, 0x00, 0x00, 0x0E, 0x07, c.command, c.program};
-    ASSERT_GE(service.sent[0].size(), header.size());
-    EXPECT_EQ(Bytes(service.sent[0].begin(), service.sent[0].begin() + 7), header);
+    ASSERT_GE(service.Sent()[0].size(), header.size());
+    const Bytes first = service.Sent()[0];
+    EXPECT_EQ(Bytes(first.begin(), first.begin() + 7), header);
     MainForm->Transfers->Stop();
 }
 

@@ -29,7 +29,7 @@ TEST_P(SendCommandTest, SendsTheMessageOnTheOpenDevice) {
     StartupOpeningTheDevice();
     MainForm->Editor->QuadPatchNum->SetText(GetParam().patch);
     EXPECT_EQ(ErrorShownBy(MainForm->*GetParam().button), "");
-    EXPECT_EQ(service.sent, std::vector<Bytes>{GetParam().bytes});
+    EXPECT_EQ(service.Sent(), std::vector<Bytes>{GetParam().bytes});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,9 +57,9 @@ TEST_F(SendCommandsTest, PatchWriteAndAuditionSendTheSlotsImage) {
     MainForm->QuadPatchWrite->click();
     MainForm->QuadPatchAudition->click();
     ASSERT_TRUE(SendsDone());
-    ASSERT_EQ(service.sent.size(), 2u);
-    const Bytes& write = service.sent[0];
-    const Bytes& audition = service.sent[1];
+    ASSERT_EQ(service.Sent().size(), 2u);
+    const Bytes write = service.Sent()[0];
+    const Bytes audition = service.Sent()[1];
     ASSERT_EQ(write.size(), 155u);
     EXPECT_EQ(Bytes(write.begin(), write.begin() + 7), (Bytes{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x0C}));
     EXPECT_EQ(write.back(), 0xF7);
@@ -83,8 +83,8 @@ TEST_F(SendCommandsTest, TheSameSlotSendsTheSameBytesEveryTime) {
         MainForm->QuadPatchWrite->click();
         ASSERT_TRUE(SendsDone());  // the first written before the second begins
     }
-    ASSERT_EQ(service.sent.size(), 2u);
-    EXPECT_EQ(service.sent[0], service.sent[1]);
+    ASSERT_EQ(service.Sent().size(), 2u);
+    EXPECT_EQ(service.Sent()[0], service.Sent()[1]);
 }
 
 TEST_F(SendCommandsTest, APatchNumberBoxWithoutANumberSendsNothing) {
@@ -92,7 +92,7 @@ TEST_F(SendCommandsTest, APatchNumberBoxWithoutANumberSendsNothing) {
     MainForm->Editor->QuadPatchNum->SetText("");
     for (Button* b : {MainForm->QuadPatchRead, MainForm->QuadPatchWrite, MainForm->QuadPatchAudition})
         EXPECT_EQ(ErrorShownBy(b), "");
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
     EXPECT_EQ(FormDebug->MemoLog->Lines().last(), "Nothing sent: the patch number box holds no patch number");
 }
 
@@ -148,7 +148,7 @@ TEST_P(NoDeviceTest, SaysNoOutputDeviceIsOpen) {
     const QStringList lines = FormDebug->MemoLog->Lines();
     EXPECT_TRUE(lines[lines.size() - 2].startsWith("TX ")) << lines[lines.size() - 2].toStdString();
     EXPECT_EQ(lines.last(), "***ERROR: " + what);
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TestConnectionTest, ClosingTheDeviceWhileItWaitsEndsItSilently) {
     Item()->Click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 1; }));
     EXPECT_FALSE(Item()->Enabled());
     MainForm->Close->Click();
     RunAWhile();
@@ -62,7 +62,7 @@ TEST_F(TestConnectionTest, ClosingTheDeviceWhileItWaitsEndsItSilently) {
 
 TEST_F(TestConnectionTest, ThePortsGoingWhileItWaitsAreReportedAsAnErrorOnly) {
     Item()->Click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 1; }));
     service.ChangePorts({}, {});
     ASSERT_TRUE(RunUntil([this] { return !shown.empty(); }));
     RunAWhile();

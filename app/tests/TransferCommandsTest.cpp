@@ -48,7 +48,7 @@ TEST_F(TransferCommandsTest, BankWriteAsksFirstAndCancelSendsNothing) {
     EXPECT_EQ(title, "Tonewright");
     EXPECT_EQ(text, QStringLiteral("Write all 100 patches to the unit's memories 0–99? "
                                    "This replaces every program in the unit."));
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
     EXPECT_FALSE(MainForm->Transfers->FormTransfer->Visible());
     EXPECT_EQ(FormDebug->MemoLog->Lines().last(), "Bank Write cancelled: nothing sent");
 }
@@ -65,10 +65,10 @@ TEST_F(TransferCommandsTest, PatchWriteReadsBackAndComparesWithoutStoring) {
 
     MainForm->QuadPatchWrite->click();
     EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());  // one transfer at a time
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 2 && MainForm->Transfers->Running().Awaiting(); }));
-    EXPECT_EQ(service.sent[1], tw::DataRequestMessage(12));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 2 && MainForm->Transfers->Running().Awaiting(); }));
+    EXPECT_EQ(service.Sent()[1], tw::DataRequestMessage(12));
     EXPECT_TRUE(StatusText().startsWith("Patch Write 12: waiting for the unit, ")) << StatusText().toStdString();
-    service.Deliver(service.sent[0]);  // the unit holds what was written
+    service.Deliver(service.Sent()[0]);  // the unit holds what was written
     ASSERT_TRUE(RunUntil([] { return StatusText() == "Patch Write 12: verified"; }));
     EXPECT_TRUE(MainForm->QuadPatchRead->isEnabled());
 
@@ -76,7 +76,7 @@ TEST_F(TransferCommandsTest, PatchWriteReadsBackAndComparesWithoutStoring) {
     tw::PatchRecord other = written;
     other.MixMaster = static_cast<std::uint8_t>(written.MixMaster + 1);
     MainForm->QuadPatchWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.sent.size() == 4; }));
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() == 4; }));
     QString shown;
     tw::testing::ModalDriver user([&](QWidget* modal) {
         if (modal != FormError) return;

@@ -205,12 +205,12 @@ TEST_F(UnitFaultsTest, BankWriteStopSaysWhichProgramsWereWritten) {
     ASSERT_TRUE(RunUntil([&] {
         const QString sent = Status().section(' ', 3, 3);  // "Bank Write: sent 5 of 100, ..."
         if (!Status().contains("waiting")) same = same && sent.toInt() == progress->value();
-        return service.sent.size() >= 23;
+        return service.Sent().size() >= 23;
     }));
     EXPECT_TRUE(same);
     EXPECT_EQ(progress->maximum(), 100);
     MainForm->Transfers->FormTransfer->ButtonTransferStop->click();
-    const int written = static_cast<int>(service.sent.size());
+    const int written = static_cast<int>(service.Sent().size());
     EXPECT_EQ(Status(), QString("Bank Write: stopped: programs 0–%1 written; %2–99 not").arg(written - 1).arg(written));
 }
 
@@ -229,7 +229,7 @@ TEST_P(NoPatchNumberTest, AsksForAPatchNumber) {
     tw::testing::ModalDriver noDialog([](QWidget* modal) { ADD_FAILURE() << "a window came up"; modal->close(); });
     (MainForm->*GetParam().button)->click();
     EXPECT_EQ(Status(), "Choose a patch number from 0 to 99");
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

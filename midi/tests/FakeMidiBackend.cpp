@@ -59,14 +59,30 @@ void FakeMidiBackend::CloseOut() { openOut = -1; }
 int FakeMidiBackend::Send(const std::uint8_t* bytes, std::size_t count) {
     const std::lock_guard lock(mutex_);
     if (sendCode) return sendCode;
-    sent.emplace_back(bytes, bytes + count);
-    sentAt.push_back(std::chrono::steady_clock::now());
+    sent_.emplace_back(bytes, bytes + count);
+    sentAt_.push_back(std::chrono::steady_clock::now());
     return midi::MMSYSERR_NOERROR;
 }
 
 bool FakeMidiBackend::Sending() {
     const std::lock_guard lock(mutex_);
-    return stuck && !sent.empty();
+    return stuck && !sent_.empty();
+}
+
+std::vector<std::vector<std::uint8_t>> FakeMidiBackend::Sent() const {
+    const std::lock_guard lock(mutex_);
+    return sent_;
+}
+
+std::vector<std::chrono::steady_clock::time_point> FakeMidiBackend::SentAt() const {
+    const std::lock_guard lock(mutex_);
+    return sentAt_;
+}
+
+void FakeMidiBackend::ClearSent() {
+    const std::lock_guard lock(mutex_);
+    sent_.clear();
+    sentAt_.clear();
 }
 
 int FakeMidiBackend::OpenIn(int port, midi::InputReceiver* receiver) {

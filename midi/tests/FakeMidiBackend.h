@@ -28,9 +28,11 @@ public:
     bool stuck = false;  // the output never finishes a message
     int sendCode = 0;    // what Send answers
 
-    // What was sent, and when, by the thread that sends.
-    std::vector<std::vector<std::uint8_t>> sent;
-    std::vector<std::chrono::steady_clock::time_point> sentAt;
+    // What was sent, and when: copies, since the send queue's thread sends
+    // while the test reads.
+    std::vector<std::vector<std::uint8_t>> Sent() const;
+    std::vector<std::chrono::steady_clock::time_point> SentAt() const;
+    void ClearSent();
     int openOut = -1;  // the open port's number, -1 when closed
     int openIn = -1;
 
@@ -56,7 +58,9 @@ public:
 
 private:
     std::atomic<std::uint64_t> changes_ = 0;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::vector<std::vector<std::uint8_t>> sent_;
+    std::vector<std::chrono::steady_clock::time_point> sentAt_;
     midi::InputReceiver* receiver_ = nullptr;
 };
 

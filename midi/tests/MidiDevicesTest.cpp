@@ -196,8 +196,8 @@ TEST_F(MidiDevicesTest, OutputSendsWholeMessagesOneAtATime) {
     service.stuck = true;
     EXPECT_FALSE(OutDone());
     EXPECT_EQ(OutLongMsg(message.data(), message.size()), MIDIERR_NOTREADY);
-    ASSERT_EQ(service.sent.size(), 1u);
-    EXPECT_EQ(service.sent[0], message);
+    ASSERT_EQ(service.Sent().size(), 1u);
+    EXPECT_EQ(service.Sent()[0], message);
     EXPECT_EQ(OutClose(), MMSYSERR_NOERROR);
     EXPECT_TRUE(OutDone());
     EXPECT_EQ(OutClose(), MMSYSERR_INVALHANDLE);

@@ -55,7 +55,7 @@ protected:
 
     std::vector<std::uint8_t> Tags() const {
         std::vector<std::uint8_t> tags;
-        for (const Bytes& m : service.sent) tags.push_back(m[1]);
+        for (const Bytes& m : service.Sent()) tags.push_back(m[1]);
         return tags;
     }
 };
@@ -80,15 +80,14 @@ TEST_F(SendQueueTest, EachMessageWaitsForTheLastOnesWireTimeAndItsGap) {
         std::chrono::milliseconds gap;
     };
     for (const Case c : {Case{155, 0ms}, Case{155, 30ms}, Case{8, 60ms}}) {
-        service.sent.clear();
-        service.sentAt.clear();
+        service.ClearSent();
         queue.Send(Message(1, c.before));
         queue.Send(Message(2, 8, c.gap));
         ASSERT_EQ(AllReports().size(), 2u);
-        ASSERT_EQ(service.sentAt.size(), 2u);
+        ASSERT_EQ(service.SentAt().size(), 2u);
         // The service takes each a little after the thread began it (its
         // log line first): the first's moment may be late by that much.
-        EXPECT_GE(service.sentAt[1] - service.sentAt[0] + 500us, WireTime(c.before) + c.gap)
+        EXPECT_GE(service.SentAt()[1] - service.SentAt()[0] + 500us, WireTime(c.before) + c.gap)
             << c.before << " bytes, then a gap of " << c.gap.count() << " ms";
     }
 }
@@ -98,14 +97,14 @@ TEST_F(SendQueueTest, ClearDropsWhatHasNotBegun) {
     // begun at the Clear.
     queue.Send(Message(0, 8));
     ASSERT_EQ(AllReports().size(), 1u);
-    service.sent.clear();
+    service.ClearSent();
     log.lines.clear();
     const Ids ids{queue.Send(Message(1, 8, 200ms)), queue.Send(Message(2, 8)), queue.Send(Message(3, 8))};
     EXPECT_EQ(queue.Clear(), ids);
     EXPECT_EQ(queue.Outstanding(), 0u);
     std::this_thread::sleep_for(250ms);
     EXPECT_TRUE(queue.TakeReports().empty());
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
     EXPECT_TRUE(log.lines.empty());
     // And it sends again afterwards.
     queue.Send(Message(4, 8));

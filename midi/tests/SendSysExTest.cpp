@@ -34,13 +34,13 @@ TEST_F(SendSysExTest, LogsThenSendsOneLongMessage) {
     ASSERT_EQ(midi::OutOpen(0), midi::MMSYSERR_NOERROR);
     EXPECT_EQ(SendSysEx(kRequest.data(), kRequest.size(), "TX"), 0);
     EXPECT_EQ(log.lines, (Lines{kRequestLine}));
-    EXPECT_EQ(service.sent, (std::vector<Bytes>{kRequest}));
+    EXPECT_EQ(service.Sent(), (std::vector<Bytes>{kRequest}));
 }
 
 TEST_F(SendSysExTest, WithNoDeviceOpenTheBytesAreStillLogged) {
     EXPECT_EQ(SendSysEx(kRequest.data(), kRequest.size(), "TX"), midi::MMSYSERR_INVALHANDLE);
     EXPECT_EQ(log.lines, (Lines{kRequestLine}));
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
 }
 
 TEST_F(SendSysExTest, ADeviceThatNeverFinishesGivesUpWithACode) {
@@ -50,7 +50,7 @@ TEST_F(SendSysExTest, ADeviceThatNeverFinishesGivesUpWithACode) {
     EXPECT_EQ(log.lines, (Lines{kRequestLine, "***ERROR: MIDI output device did not finish sending"}));
     // The next message is refused at once rather than waited for.
     EXPECT_EQ(SendSysEx(kRequest.data(), kRequest.size(), "TX"), midi::MIDIERR_NOTREADY);
-    EXPECT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(service.Sent().size(), 1u);
 }
 
 TEST_F(SendSysExTest, AMessageTooLongForThePortIsRefused) {
@@ -59,7 +59,7 @@ TEST_F(SendSysExTest, AMessageTooLongForThePortIsRefused) {
     EXPECT_EQ(SendSysEx(kRequest.data(), kRequest.size(), "TX"), midi::MMSYSERR_INVALPARAM);
     EXPECT_EQ(log.lines,
               (Lines{kRequestLine, "***ERROR: MIDI message of 8 bytes too long for the output device"}));
-    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(service.Sent().empty());
 }
 
 }  // namespace

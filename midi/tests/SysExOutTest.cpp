@@ -44,8 +44,8 @@ class SmallMessageTest : public SysExOutTest, public ::testing::WithParamInterfa
 
 TEST_P(SmallMessageTest, SendsTheBytesCaptionedTX) {
     EXPECT_EQ(GetParam().send(), 0);
-    ASSERT_EQ(service.sent.size(), 1u);
-    EXPECT_EQ(service.sent[0], GetParam().bytes);
+    ASSERT_EQ(service.Sent().size(), 1u);
+    EXPECT_EQ(service.Sent()[0], GetParam().bytes);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].substr(0, 13), "TX : [0xF0] [");
 }
@@ -77,8 +77,8 @@ TEST_F(SysExOutTest, AProgramDumpFramesThePackedBytes) {
     Bytes packed(147);
     for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = static_cast<std::uint8_t>(i % 128);
     EXPECT_EQ(Send(*ProgramDumpOut(12, packed.data(), packed.size())), 0);
-    ASSERT_EQ(service.sent.size(), 1u);
-    const Bytes& sent = service.sent[0];
+    ASSERT_EQ(service.Sent().size(), 1u);
+    const Bytes sent = service.Sent()[0];
     ASSERT_EQ(sent.size(), 155u);
     EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 7), (Bytes{0xF0, 0x00, 0x00, 0x0E, 0x07, 0x02, 0x0C}));
     EXPECT_EQ(Bytes(sent.begin() + 7, sent.end() - 1), packed);
@@ -91,18 +91,18 @@ TEST_F(SysExOutTest, AProgramDumpFramesThePackedBytes) {
 TEST_F(SysExOutTest, AProgramDumpToTheEditBuffer) {
     const Bytes packed(147, 0x55);
     EXPECT_EQ(Send(*ProgramDumpOut(100, packed.data(), packed.size())), 0);
-    ASSERT_EQ(service.sent.size(), 1u);
-    EXPECT_EQ(service.sent[0][6], 0x64);
+    ASSERT_EQ(service.Sent().size(), 1u);
+    EXPECT_EQ(service.Sent()[0][6], 0x64);
 }
 
 // The unit takes a message's length in one byte: 255 bytes at most.
 TEST_F(SysExOutTest, AProgramDumpLongerThan255BytesIsNotSent) {
     const Bytes packed(248, 0x01);
     EXPECT_EQ(Send(*ProgramDumpOut(1, packed.data(), 247)), 0);
-    EXPECT_EQ(service.sent.back().size(), 255u);
+    EXPECT_EQ(service.Sent().back().size(), 255u);
     log.lines.clear();
     EXPECT_FALSE(ProgramDumpOut(1, packed.data(), 248));
-    EXPECT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(service.Sent().size(), 1u);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"***ERROR: program dump of 248 data bytes too long, not sent"}));
 }
 
