@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -48,10 +47,13 @@ BackupChangesWindow::BackupChangesWindow(BankDocument& bank, editor::QuadEditor&
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(TableChanges, &QTableWidget::activated, this, [this](const QModelIndex& index) { ShowSlot(index.row()); });
     resize(640, 480);
+    later_.setSingleShot(true);
+    later_.setInterval(0);
+    connect(&later_, &QTimer::timeout, this, &BackupChangesWindow::Show);
     // The window may go before the bank it listens to.
     const QPointer<BackupChangesWindow> self(this);
     bank.Listen([self](const BankChange&) {
-        if (self && self->isVisible()) self->Later();
+        if (self && self->isVisible()) self->later_.start();
     });
 }
 
@@ -61,15 +63,6 @@ void BackupChangesWindow::Begin() {
     show();
     raise();
     activateWindow();
-}
-
-void BackupChangesWindow::Later() {
-    if (pending_) return;
-    pending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        pending_ = false;
-        Show();
-    });
 }
 
 // The snapshot is read again each time: a Bank Read or a backup may have

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "editor/QuadEditor.h"
 #include "patch/BankDocument.h"
@@ -29,7 +30,6 @@ public:
     enum Column { Slot, Patch, Parameter, Backup, Current };
 
 private:
-    void Later();
     void Show();
     // The slot of the row activated, on the editor.
     void ShowSlot(int row);
@@ -38,7 +38,9 @@ private:
     editor::QuadEditor& editor_;
     const QWidget& panel_;
     CollectionWindow& collection_;
-    bool pending_ = false;
+    // The table again once the events of the moment are handled: started
+    // again at each change, it shows it once.
+    QTimer later_;
     bool unavailable_ = false;  // the collection could not be opened when last asked
 };
 

@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPointer>
-#include <QTimer>
 
 #include "app/collection/CollectionWindow.h"
 #include "app/compare/DiffText.h"
@@ -78,13 +77,19 @@ CompareWindow::CompareWindow(BankDocument& bank, editor::QuadEditor& editor, con
     ListCompareCollection->setMaximumHeight(120);
     resize(560, 640);
 
-    connect(CompareFromBank, &QRadioButton::toggled, this, [this] { Later(); });
+    later_.setSingleShot(true);
+    later_.setInterval(0);
+    connect(&later_, &QTimer::timeout, this, [this] {
+        ShowSlots();
+        Show();
+    });
+    connect(CompareFromBank, &QRadioButton::toggled, &later_, qOverload<>(&QTimer::start));
     connect(CompareFromCollection, &QRadioButton::toggled, this, [this](bool on) {
         if (on && found_.empty()) Find();
     });
     connect(CompareSlot, &QComboBox::currentIndexChanged, this, [this] {
         CompareFromBank->setChecked(true);
-        Later();
+        later_.start();
     });
     connect(EditCompareFind, &QLineEdit::textEdited, this, [this] {
         CompareFromCollection->setChecked(true);
@@ -92,17 +97,17 @@ CompareWindow::CompareWindow(BankDocument& bank, editor::QuadEditor& editor, con
     });
     connect(ListCompareCollection, &QListWidget::currentRowChanged, this, [this] {
         CompareFromCollection->setChecked(true);
-        Later();
+        later_.start();
     });
-    connect(CompareOnlyDifferences, &QCheckBox::toggled, this, [this] { Later(); });
+    connect(CompareOnlyDifferences, &QCheckBox::toggled, &later_, qOverload<>(&QTimer::start));
 
     // The window may go before the bank and the editor it listens to.
     const QPointer<CompareWindow> self(this);
     bank.Listen([self](const BankChange&) {
-        if (self && self->isVisible()) self->Later();
+        if (self && self->isVisible()) self->later_.start();
     });
     editor.ListenShown([self](int) {
-        if (self && self->isVisible()) self->Later();
+        if (self && self->isVisible()) self->later_.start();
     });
 }
 
@@ -112,16 +117,6 @@ void CompareWindow::Begin() {
     show();
     raise();
     activateWindow();
-}
-
-void CompareWindow::Later() {
-    if (pending_) return;
-    pending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        pending_ = false;
-        ShowSlots();
-        Show();
-    });
 }
 
 // The bank's slots by number and name, the one chosen kept.
@@ -150,7 +145,7 @@ void CompareWindow::Find() {
                                            .arg(QString::fromStdString(row.name), QString::fromStdString(row.bankName))
                                            .arg(row.slot));
     if (!found_.empty()) ListCompareCollection->setCurrentRow(0);
-    Later();
+    later_.start();
 }
 
 std::optional<PatchRecord> CompareWindow::Other(QString& title) {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -40,8 +41,6 @@ public:
     QTableWidget* const TableCompare;
 
 private:
-    // The table again once the events of the moment are handled.
-    void Later();
     void Show();
     void ShowSlots();
     void Find();
@@ -53,7 +52,9 @@ private:
     const QWidget& panel_;
     CollectionWindow& collection_;
     std::vector<collection::PatchRow> found_;
-    bool pending_ = false;
+    // The slots and the table again once the events of the moment are
+    // handled: started again at each change, it shows them once.
+    QTimer later_;
 };
 
 }  // namespace tw::app
