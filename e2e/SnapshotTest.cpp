@@ -26,8 +26,7 @@ protected:
     std::unique_ptr<Collection> db;
 
     void SetUp() override {
-        const auto data = tw::testing::TestWorkDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        UseOwnCollection();
         EndToEnd::SetUp();
         SetSettingValue("Device/WriteGapMs", 0);
         MainForm->Transfers->DeviceBackupBeforeWrite->setChecked(true);  // as on a first run

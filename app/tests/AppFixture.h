@@ -12,6 +12,7 @@
 #include "app/main/Program.h"
 #include "testing/ModalDriver.h"
 #include "testing/QtApp.h"
+#include "testing/TempDir.h"
 
 using namespace tw::app;
 
@@ -26,6 +27,29 @@ protected:
         CreateForms();
     }
     void TearDown() override { FreeForms(); }
+
+    // Puts the collection into a folder of the test's own, named after the
+    // test: its "data" folder, as XDG_DATA_HOME, which the windows read when
+    // they open the collection. Returns the folder, for the files the test
+    // writes beside it.
+    static std::filesystem::path UseOwnCollection() {
+        const std::filesystem::path folder =
+            tw::testing::TestWorkDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        return folder;
+    }
+
+    // SetUp over a collection of the test's own, started as the user does
+    // who cancels the device dialog, the main window shown and active.
+    // Returns the test's folder.
+    std::filesystem::path SetUpShownOverOwnCollection() {
+        std::filesystem::path folder = UseOwnCollection();
+        AppFixture::SetUp();
+        StartupCancellingTheDeviceDialog();
+        MainForm->show();
+        QApplication::setActiveWindow(MainForm);
+        return folder;
+    }
 
     // Startup as the program runs it, the user cancelling the device dialog
     // it ends with.

@@ -15,7 +15,6 @@
 #include "collection/tests/CollectionFiles.h"
 #include "sysex/Messages.h"
 #include "sysex/SysEx.h"
-#include "testing/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace tw::app;
@@ -26,8 +25,7 @@ class BackupBeforeWriteTest : public MidiWindowsFixture {
 protected:
     fs::path data;
     void SetUp() override {
-        data = tw::testing::TestWorkDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        data = UseOwnCollection() / "data";
         MidiWindowsFixture::SetUp();
         SetSettingValue("Device/WriteGapMs", 0);
         BackupBeforeWrite(true);  // as on a first run

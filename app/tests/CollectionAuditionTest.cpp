@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "app/collection/CollectionWindow.h"
@@ -19,9 +18,7 @@
 #include "sysex/Messages.h"
 #include "sysex/ProcessSysEx.h"
 #include "sysex/SysEx.h"
-#include "testing/TempDir.h"
 
-namespace fs = std::filesystem;
 using namespace tw::app;
 
 namespace {
@@ -32,8 +29,7 @@ protected:
     CollectionDock* dock = nullptr;
 
     void SetUp() override {
-        const fs::path data = tw::testing::TestWorkDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        UseOwnCollection();
         {
             std::unique_ptr<tw::collection::Collection> db;
             std::string notice;

@@ -27,7 +27,6 @@
 #include "collection/Import.h"
 #include "collection/tests/CollectionFiles.h"
 #include "testing/ModalDriver.h"
-#include "testing/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -45,15 +44,9 @@ protected:
     fs::path folder;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = tw::testing::TestWorkDir() / info->name();
-        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-        AppFixture::SetUp();
-        StartupCancellingTheDeviceDialog();
+        folder = SetUpShownOverOwnCollection();
         window = MainForm->Collection.get();
         dock = &*window->Dock;
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
     }
 
     // Two banks in the collection before it is shown: one renamed patch

@@ -17,7 +17,6 @@
 #include "collection/Import.h"
 #include "collection/tests/CollectionFiles.h"
 #include "editor/tests/UserActions.h"
-#include "testing/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -30,13 +29,7 @@ protected:
     fs::path folder;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = tw::testing::TestWorkDir() / info->name();
-        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-        AppFixture::SetUp();
-        StartupCancellingTheDeviceDialog();
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
+        folder = SetUpShownOverOwnCollection();
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
         SelectPatch(*MainForm->Editor, 12);
     }
