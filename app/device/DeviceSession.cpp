@@ -42,6 +42,7 @@ void DeviceSession::Send(tw::OutMessage message, const std::string& what) {
 
 std::vector<tw::SendQueue::Id> DeviceSession::StopSends() {
     std::vector<tw::SendQueue::Id> dropped = sends_.Clear();
+    if (failing_) dropped.push_back(*failing_);
     for (tw::SendQueue::Id id : dropped) done_.erase(id);
     if (done_.empty()) applies_.stop();
     return dropped;
@@ -61,6 +62,14 @@ void DeviceSession::ApplySends() {
     while (!reports_.empty()) {
         const tw::SendQueue::Report report = reports_.front();
         reports_.pop_front();
+        // A send that failed may be the first sign of the pair gone, before
+        // the services' count has moved: gone, it is told as the loss alone,
+        // as a message that did not reach the device.
+        if (report.code != 0 && state_ == DeviceState::Open) {
+            failing_ = report.id;
+            LookAtPorts();
+            failing_.reset();
+        }
         const auto it = done_.find(report.id);
         if (it == done_.end()) continue;
         const SendDone done = std::move(it->second);
@@ -143,9 +152,12 @@ void DeviceSession::EndSearch() {
 // A search lists and opens for itself; what changed meanwhile is looked at
 // once it has ended.
 void DeviceSession::Watch() {
-    const std::uint64_t changes = MidiPortChanges();
-    if (changes == changesSeen_ || state_ == DeviceState::Searching) return;
-    changesSeen_ = changes;
+    if (MidiPortChanges() == changesSeen_ || state_ == DeviceState::Searching) return;
+    LookAtPorts();
+}
+
+void DeviceSession::LookAtPorts() {
+    changesSeen_ = MidiPortChanges();
     RelistDevices();
     Tell(DeviceEvent::PortsChanged);
     if (state_ == DeviceState::Open && !MidiPairListed())
@@ -163,6 +175,7 @@ void DeviceSession::Lose() {
     LogLine("The MIDI device " + lostOut_ + " went away");
     Tell(DeviceEvent::Lost);  // the transfer empties the queue of its own first
     StopSends();
+    done_.clear();  // the loss is the report of every message handed to the pair
     Tell(DeviceEvent::Closing);
     MidiClose();  // what closing ports that are gone says is of no use
     Tell(DeviceEvent::Closed);

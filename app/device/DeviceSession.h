@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ public:
     // failure of what ("sending SYSEX edit command to Midi output device").
     void Send(tw::OutMessage message, const std::string& what);
     // Stop: drops every message not yet begun (no done is told of them) and
-    // returns their ids. Closing the pair does this first.
+    // returns their ids, with that of a send that failed as the pair went
+    // away. Closing the pair does this first.
     std::vector<tw::SendQueue::Id> StopSends();
     // Tells what the queue has reported so far; the timer does this too, and
     // the receive path first, so that an answer finds its request out.
@@ -113,6 +115,7 @@ private:
     // The timer's step: the ports listed again when the services told of a
     // change, and what that means for the pair.
     void Watch();
+    void LookAtPorts();
     void Lose();
     void Reconnect();
 
@@ -121,6 +124,7 @@ private:
     tw::SendQueue sends_;
     std::map<tw::SendQueue::Id, SendDone> done_;  // of the messages handed, until told
     std::deque<tw::SendQueue::Report> reports_;   // taken from the queue, not yet told
+    std::optional<tw::SendQueue::Id> failing_;    // a failed send, while the ports are looked at
     QTimer applies_;
     QTimer watch_;
     std::uint64_t changesSeen_ = 0;

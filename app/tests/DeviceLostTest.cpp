@@ -15,6 +15,7 @@
 #include "app/settings/Settings.h"
 #include "app/tests/MidiWindowsFixture.h"
 #include "app/windows/Debug.h"
+#include "midi/MidiCodes.h"
 
 using namespace tw::app;
 
@@ -58,13 +59,17 @@ protected:
 
     // The ports go; the error window that comes up is read and dismissed.
     void PortsGo(Names outs = {}, Names ins = {}) {
+        ReadErrors();
+        service.ChangePorts(std::move(outs), std::move(ins));
+    }
+    void ReadErrors() {
         errors = std::make_unique<tw::testing::ModalUser>([this](QWidget* modal) {
             if (modal != FormError) return;
             shown = FormError->LabelError->Caption();
             sentWhenShown = service.Sent().size();
+            ++shownCount;
             FormError->ButtonOk->click();
         });
-        service.ChangePorts(std::move(outs), std::move(ins));
     }
 
     // Log lines after the one that says the device went away.
@@ -75,6 +80,7 @@ protected:
 
     std::unique_ptr<tw::testing::ModalUser> errors;
     QString shown;
+    int shownCount = 0;
     std::size_t sentWhenShown = 0;
 };
 
@@ -142,6 +148,34 @@ TEST_F(DeviceLostTest, BankWriteStopsAtOnceSayingWhatWasWritten) {
     RunFor(300);
     EXPECT_EQ(service.Sent().size(), sentWhenShown);
     for (const QString& line : LinesAfterTheLoss()) EXPECT_FALSE(line.startsWith("TX")) << line.toStdString();
+}
+
+// A send that fails with the ports gone before the service told of it: the
+// ports are looked at at once, and the failure is reported as the loss, once,
+// the message that failed not counted as written.
+TEST_F(DeviceLostTest, ASendFailingAsThePortsGoIsReportedAsTheLoss) {
+    // The failure is looked at well before the next message is due.
+    SetSettingValue("Device/WriteGapMs", 300);
+    VerifyWrites(false);
+    StartupOpeningTheDevice();
+    tw::testing::ModalDriver confirm([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+    });
+    MainForm->QuadBankWrite->click();
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
+    ReadErrors();
+    service.PortsGoUntold(tw::midi::MMSYSERR_NODRIVER);
+    ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
+    const int n = static_cast<int>(sentWhenShown);
+    EXPECT_EQ(shown.toStdString(), "Error [19] The MIDI device tonewright-sim went away during Bank Write, after program " +
+                                       std::to_string(n) + " of 100: programs 0–" + std::to_string(n - 1) +
+                                       " were written");
+    EXPECT_TRUE(Lost());
+    EXPECT_EQ(StatusText(), "Bank Write: the device went away");
+    RunFor(300);
+    EXPECT_EQ(shownCount, 1);
+    EXPECT_EQ(service.Sent().size(), sentWhenShown);
+    EXPECT_TRUE(DeviceCommandsClosed());
 }
 
 struct AwaitingCase {

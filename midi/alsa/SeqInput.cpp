@@ -1,9 +1,5 @@
 #include "midi/alsa/SeqInput.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "midi/Midi.h"
@@ -45,54 +41,39 @@ std::unique_ptr<SeqInput> SeqInput::Open(const char* clientName, int client, int
         error = std::string("cannot subscribe to the port: ") + snd_strerror(err);
         return nullptr;
     }
-    in->wake_ = eventfd(0, EFD_CLOEXEC);
-    if (in->wake_ < 0) {
-        error = "cannot make the input thread's wake-up";
+    SeqInput* self = in.get();
+    err = in->reader_.Start(in->seq_.get(), [self](const snd_seq_event_t* event, int failure) {
+        return self->Handle(event, failure);
+    });
+    if (err < 0) {
+        error = std::string("cannot start reading the port: ") + snd_strerror(err);
         return nullptr;
     }
-    in->thread_ = std::thread(&SeqInput::Read, in.get());
     return in;
 }
 
 SeqInput::~SeqInput() {
-    if (thread_.joinable()) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
-        thread_.join();
-    }
-    if (wake_ >= 0) close(wake_);
+    reader_.Stop();
     if (decoder_) snd_midi_event_free(decoder_);
 }
 
-void SeqInput::Read() {
-    const int count = snd_seq_poll_descriptors_count(seq_.get(), POLLIN);
-    std::vector<pollfd> fds(static_cast<std::size_t>(count) + 1);
-    snd_seq_poll_descriptors(seq_.get(), fds.data(), static_cast<unsigned>(count), POLLIN);
-    fds.back() = {wake_, POLLIN, 0};
-    for (;;) {
-        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return;
-        if (fds.back().revents) return;
-        for (;;) {
-            snd_seq_event_t* event = nullptr;
-            const int err = snd_seq_event_input(seq_.get(), &event);
-            if (err == -EAGAIN) break;
-            if (err == -ENOSPC) {
-                // The input buffer holds any event the pool does: this is the
-                // pool that overflowed, and what was dropped is gone.
-                Report(MMSYSERR_NOMEM, "MIDI input lost events: the ALSA sequencer's input pool was full");
-                continue;
-            }
-            if (err < 0) {
-                Report(MMSYSERR_ERROR, std::string("MIDI input failed: ") + snd_strerror(err));
-                receiver_->Failed();
-                return;
-            }
-            if (!Take(*event)) return;
-        }
+// False once nothing more comes.
+bool SeqInput::Handle(const snd_seq_event_t* event, int error) {
+    if (error == -ENOSPC) {
+        // The input buffer holds any event the pool does: this is the pool
+        // that overflowed, and what was dropped is gone.
+        Report(MMSYSERR_NOMEM, "MIDI input lost events: the ALSA sequencer's input pool was full");
+        return true;
     }
+    if (error < 0) {
+        Report(MMSYSERR_ERROR, std::string("MIDI input failed: ") + snd_strerror(error));
+        receiver_->Failed();
+        return false;
+    }
+    return Take(*event);
 }
 
-// False once the port has gone.
+// False once the connection to the port has gone.
 bool SeqInput::Take(const snd_seq_event_t& event) {
     switch (event.type) {
     case SND_SEQ_EVENT_SYSEX: {
@@ -108,13 +89,21 @@ bool SeqInput::Take(const snd_seq_event_t& event) {
         }
         return true;
     }
-    case SND_SEQ_EVENT_PORT_UNSUBSCRIBED:
+    case SND_SEQ_EVENT_PORT_UNSUBSCRIBED: {
         if (event.data.connect.sender.client != source_.client || event.data.connect.sender.port != source_.port)
             return true;
         DeliverJoined();
-        Report(MMSYSERR_NODRIVER, "MIDI input device gone");
-        receiver_->Failed();
+        // The kernel takes a port out of its client's list before it
+        // removes the port's connections: a port still found was only
+        // disconnected (by another program), and that is the input's to say.
+        snd_seq_port_info_t* info;
+        snd_seq_port_info_alloca(&info);
+        if (snd_seq_get_any_port_info(seq_.get(), source_.client, source_.port, info) == 0) {
+            Report(MMSYSERR_NODRIVER, "MIDI input disconnected: its connection to the device was removed");
+            receiver_->Failed();
+        }
         return false;
+    }
     default: {
         std::uint8_t bytes[16];
         const long count = snd_midi_event_decode(decoder_, bytes, sizeof bytes, &event);

@@ -4,17 +4,19 @@
 // of each SysEx message (a raw MIDI port delivers 256 bytes an event) and
 // hands every whole message to the receiver. The thread only joins, counts
 // on the receiver and reports; it allocates nothing once open. What the
-// sequencer says went wrong (events dropped for want of room, the port gone)
-// is reported to the window thread as the device layer's errors.
+// sequencer says went wrong (events dropped for want of room, the
+// connection removed) is reported to the window thread as the device
+// layer's errors. A port that has gone is not: the port watch tells of it,
+// and the device session reports the device lost.
 #include <alsa/asoundlib.h>
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "midi/MidiBackend.h"
 #include "midi/alsa/SeqClient.h"
+#include "midi/alsa/SeqReader.h"
 
 namespace tw::midi::alsa {
 
@@ -31,7 +33,7 @@ public:
 
 private:
     SeqInput() = default;
-    void Read();
+    bool Handle(const snd_seq_event_t* event, int error);
     bool Take(const snd_seq_event_t& event);
     void DeliverJoined();
 
@@ -40,9 +42,8 @@ private:
     snd_seq_addr_t source_{};
     InputReceiver* receiver_ = nullptr;
     snd_midi_event_t* decoder_ = nullptr;
-    int wake_ = -1;  // an eventfd that ends the thread
     std::vector<std::uint8_t> joined_;  // the SysEx message under way
-    std::thread thread_;
+    SeqReader reader_;
 };
 
 }  // namespace tw::midi::alsa

@@ -1,18 +1,16 @@
 #pragma once
 // The ALSA sequencer's watch on its ports: a client of its own subscribed to
-// the System:Announce port, whose thread counts each port that starts, exits
+// the System:Announce port, whose reader counts each port that starts, exits
 // or changes. Watches nothing where the kernel has no sequencer.
-#include <thread>
-
 #include "midi/PortWatch.h"
 #include "midi/alsa/SeqClient.h"
+#include "midi/alsa/SeqReader.h"
 
 namespace tw::midi::alsa {
 
 class SeqPortWatch : public PortWatch {
 public:
     SeqPortWatch() = default;
-    ~SeqPortWatch() override;
     SeqPortWatch(const SeqPortWatch&) = delete;
     SeqPortWatch& operator=(const SeqPortWatch&) = delete;
 
@@ -20,11 +18,10 @@ protected:
     void Start() override;
 
 private:
-    void Read();
+    bool Handle(const snd_seq_event_t* event, int error);
 
     SeqClient seq_;
-    int wake_ = -1;  // an eventfd that ends the thread
-    std::thread thread_;
+    SeqReader reader_;  // ended before the client closes
 };
 
 }  // namespace tw::midi::alsa

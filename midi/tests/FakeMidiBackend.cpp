@@ -35,6 +35,13 @@ void FakeMidiBackend::ChangePorts(std::vector<std::string> outs, std::vector<std
     ++changes_;
 }
 
+void FakeMidiBackend::PortsGoUntold(int code) {
+    const std::lock_guard lock(mutex_);
+    outPorts.clear();
+    inPorts.clear();
+    sendCode = code;
+}
+
 int FakeMidiBackend::Count(Direction direction) {
     return static_cast<int>((direction == Direction::Out ? outPorts : inPorts).size());
 }

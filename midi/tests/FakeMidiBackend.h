@@ -44,6 +44,9 @@ public:
     // came or went. The open ports stay open, as a real service's objects
     // stay until closed.
     void ChangePorts(std::vector<std::string> outs, std::vector<std::string> ins);
+    // Every port goes and sends fail with code, untold as yet: a service
+    // whose tidings come after its first failure.
+    void PortsGoUntold(int code);
 
     int Count(midi::Direction direction) override;
     int Name(midi::Direction direction, int port, std::string& name) override;

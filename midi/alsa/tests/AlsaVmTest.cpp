@@ -141,6 +141,25 @@ public:
         ASSERT_EQ(snd_seq_connect_to(seq_.get(), port_, client, port), 0);
         ASSERT_EQ(snd_seq_connect_from(seq_.get(), port_, client, port), 0);
     }
+    // Removes the connections of the ports that read from it, as a patch bay
+    // program would, the port staying.
+    void DisconnectReaders() {
+        snd_seq_query_subscribe_t* query;
+        snd_seq_query_subscribe_alloca(&query);
+        const snd_seq_addr_t self{static_cast<unsigned char>(snd_seq_client_id(seq_.get())),
+                                  static_cast<unsigned char>(port_)};
+        snd_seq_query_subscribe_set_root(query, &self);
+        snd_seq_query_subscribe_set_type(query, SND_SEQ_QUERY_SUBS_READ);
+        snd_seq_query_subscribe_set_index(query, 0);
+        std::vector<snd_seq_addr_t> readers;
+        while (snd_seq_query_port_subscribers(seq_.get(), query) >= 0) {
+            readers.push_back(*snd_seq_query_subscribe_get_addr(query));
+            snd_seq_query_subscribe_set_index(query, snd_seq_query_subscribe_get_index(query) + 1);
+        }
+        ASSERT_FALSE(readers.empty());
+        for (const snd_seq_addr_t& reader : readers)
+            ASSERT_EQ(snd_seq_disconnect_to(seq_.get(), port_, reader.client, reader.port), 0);
+    }
 
 private:
     void Read() {
@@ -400,22 +419,42 @@ TEST_F(AlsaDevice, EventsDroppedForWantOfRoomAreReported) {
                           {midi::MMSYSERR_NOMEM, "MIDI input lost events: the ALSA sequencer's input pool was full"}}));
 }
 
-// A unit's port that goes away in the middle of a bank dump: the device
-// layer says so, and holds no dump that did not come whole.
-TEST_F(AlsaDevice, PortGoneWhileTheUnitSends) {
-    auto unit = std::make_unique<SeqUnit>("Leaving unit");
+// A unit's port that goes away is not the input's to report: the port watch
+// tells of it and the device session reports the loss, once. The ports'
+// count moves, the pair is no longer listed, and no dump that did not come
+// whole is held.
+class PortGone : public AlsaDevice {
+protected:
+    std::unique_ptr<SeqUnit> unit = std::make_unique<SeqUnit>("Leaving unit");
+
+    void ExpectToldAsTheLossAlone(std::uint64_t changesBefore) {
+        const Clock::time_point deadline = Clock::now() + kWait;
+        while (MidiPortChanges() == changesBefore && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_NE(MidiPortChanges(), changesBefore);
+        RelistDevices();
+        EXPECT_FALSE(MidiPairListed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // for a report that should not come
+        EXPECT_EQ(Errors(), (ErrorList{}));
+        for (ReceivedData data; (data = DequeueData()).bytes;) EXPECT_LT(data.count, kBankDumpSize);
+        EXPECT_TRUE(MidiClose().Ok());
+    }
+};
+
+TEST_F(PortGone, WhileTheUnitSends) {
     Open("Leaving unit");
+    const std::uint64_t changes = MidiPortChanges();
     unit->SendPaced(BankDumpMessage(sim::BuiltInPatterns()));
     std::this_thread::sleep_for(std::chrono::seconds(1));  // a fifth of it on its way
     unit.reset();
-    EXPECT_EQ(ErrorsOnceAny(), (ErrorList{{midi::MMSYSERR_NODRIVER, "MIDI input device gone"}}));
-    for (ReceivedData data; (data = DequeueData()).bytes;) EXPECT_LT(data.count, kBankDumpSize);
-    EXPECT_TRUE(MidiClose().Ok());
+    ExpectToldAsTheLossAlone(changes);
 }
 
-TEST_F(AlsaDevice, PortGoneWhileTheEditorSends) {
-    auto unit = std::make_unique<SeqUnit>("Leaving unit");
+// A send after the port went fails with the device layer's code; the session
+// takes that as a sign to look at the ports.
+TEST_F(PortGone, WhileTheEditorSends) {
     Open("Leaving unit");
+    const std::uint64_t changes = MidiPortChanges();
     const Bytes dump = BankDumpMessage(sim::BuiltInPatterns());
     std::thread leave([&] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -426,7 +465,22 @@ TEST_F(AlsaDevice, PortGoneWhileTheEditorSends) {
     leave.join();
     const Bytes request = DataRequestMessage(0);
     EXPECT_EQ(SendSysEx(request.data(), request.size(), "TX"), midi::MMSYSERR_NODRIVER);
-    EXPECT_EQ(Errors(), (ErrorList{{midi::MMSYSERR_NODRIVER, "MIDI input device gone"}}));
+    ExpectToldAsTheLossAlone(changes);
+}
+
+// The port stays and another program removes the connection the input reads
+// through: the input says so, once, since no port went that the session
+// would report.
+TEST_F(AlsaDevice, ConnectionRemovedWhileThePortStaysIsReported) {
+    SeqUnit unit("Staying unit");
+    Open("Staying unit");
+    unit.DisconnectReaders();
+    EXPECT_EQ(ErrorsOnceAny(), (ErrorList{{midi::MMSYSERR_NODRIVER,
+                                           "MIDI input disconnected: its connection to the device was removed"}}));
+    RelistDevices();
+    EXPECT_TRUE(MidiPairListed());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Errors(), (ErrorList{}));
     EXPECT_TRUE(MidiClose().Ok());
 }
 
