@@ -49,7 +49,7 @@ protected:
         if (OverAlsa()) {
             args.push_back("--alsa");
         } else {
-            server.emplace();
+            server.emplace("tw-test-", ServerMode());
             ASSERT_TRUE(server->Ready()) << server->Error();
         }
         sim = std::make_unique<tw::testing::SimProcess>(args);
@@ -69,6 +69,7 @@ protected:
 
     // The simulator's command line for the test.
     virtual std::vector<std::string> SimArguments() const { return {}; }
+    virtual tw::testing::JackServer::Mode ServerMode() const { return tw::testing::JackServer::Mode::Synchronous; }
     // True: the simulator on the ALSA sequencer instead of a private JACK
     // server (the ALSA tests' virtual machine).
     virtual bool OverAlsa() const { return false; }

@@ -160,7 +160,9 @@ TEST_F(WireRateFaults, SimulatorKilledWhileSendingLeavesTheEditorWorking) {
     EXPECT_EQ(EditorImage(0), unit[0]);
     EXPECT_EQ(EditorImage(99), unit[3]);
     EXPECT_TRUE(StatusText().startsWith("Received Bank")) << StatusText().toStdString();  // not 1 or 2: they never came
-    EXPECT_EQ(tw::GetMidiCounts().sysex, sysexBefore + 1);
+    // The bank, and the buffer handed back if the device was already lost
+    // (on this synchronous server its ports go some 5 s after the kill).
+    EXPECT_EQ(tw::GetMidiCounts().sysex, sysexBefore + 1 + (MainForm->TheDevice.IsOpen() ? 0 : 1));
 
     // The close waits inside libjack until the server has removed the dead
     // client: some 5 s on this synchronous test server, 0.2 s on a server in

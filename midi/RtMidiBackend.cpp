@@ -1,6 +1,5 @@
 #include "midi/RtMidiBackend.h"
 
-#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
@@ -21,10 +20,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The client name of the editor's ports; the services may add "-01".
+// The client name of the editor's ports.
 constexpr const char* kClientName = "Tonewright";
-// RtMidi's JACK output drops a longer message without a word.
-constexpr std::size_t kJackMaxMessage = 16379;
 // At the MIDI rate: 31,250 bit/s, 10 bits a byte.
 constexpr auto kWireTimePerByte = std::chrono::microseconds(320);
 
@@ -101,42 +98,17 @@ bool Compiled(RtMidi::Api api) {
     return std::find(apis.begin(), apis.end(), api) != apis.end();
 }
 
-// The service's API, where RtMidi has it: the ALSA sequencer only where the
-// kernel has one (RtMidi would fail noisily otherwise), JACK always (no
-// server is started for a listing, so without one it lists nothing).
-std::optional<RtMidi::Api> ApiOf(RtMidiService service) {
-    if (service == RtMidiService::Jack)
-        return Compiled(RtMidi::UNIX_JACK) ? std::optional(RtMidi::UNIX_JACK) : std::nullopt;
+// The ALSA sequencer's API where RtMidi has it and the kernel has a
+// sequencer (RtMidi would fail noisily otherwise).
+std::optional<RtMidi::Api> SequencerApi() {
     std::error_code ignored;
     if (Compiled(RtMidi::LINUX_ALSA) && std::filesystem::exists("/dev/snd/seq", ignored)) return RtMidi::LINUX_ALSA;
     return std::nullopt;
 }
 
-// What libjack would write to the terminal goes to the log instead, except
-// while a listing looks for a server that may not be there.
-std::atomic<int> g_jackListings = 0;
-
-void JackSaid(const char* text) {
-    if (g_jackListings == 0) LogLine(std::string("MIDI: JACK: ") + text);
-}
-
-// Before RtMidi's JACK object is made: RtMidi writes its warning of a server
-// that is not there to the terminal before its error callback can be set.
-bool JackServerRuns() {
-    ++g_jackListings;
-    jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
-    --g_jackListings;
-    if (client) jack_client_close(client);
-    return client != nullptr;
-}
-
 // Makes RtMidi's object for one service, with its error callback.
 template <class Midi>
 int Create(RtMidi::Api api, Errors& errors, std::unique_ptr<Midi>& midi) {
-    if (api == RtMidi::UNIX_JACK && !JackServerRuns()) {
-        errors.Record(RtMidiError::DRIVER_ERROR, "the JACK server is not running");
-        return MMSYSERR_NODRIVER;
-    }
     int code = Call(errors, [&] {
         midi = std::make_unique<Midi>(api, kClientName);
         midi->setErrorCallback(&OnError, &errors);
@@ -149,7 +121,6 @@ int Create(RtMidi::Api api, Errors& errors, std::unique_ptr<Midi>& midi) {
 }  // namespace
 
 struct RtMidiBackend::Port {
-    RtMidi::Api api;
     std::string fullName;  // as the service names it
     std::string name;      // as the device dialog pairs it
 };
@@ -157,7 +128,6 @@ struct RtMidiBackend::Port {
 struct RtMidiBackend::Output {
     Errors errors;
     std::unique_ptr<RtMidiOut> midi;
-    bool jack = false;
     Clock::time_point busyUntil{};
 };
 
@@ -181,41 +151,12 @@ void ListService(RtMidi::Api api, std::vector<RtMidiBackend::Port>& ports) {
         for (unsigned i = 0; i < count; ++i) {
             std::string full = midi->getPortName(i);
             if (full.empty() || IsClientPort(full, kClientName)) continue;
-            found.push_back({api, full, full});
+            found.push_back({full, full});
         }
     });
     // Anything RtMidi reported leaves the service out of the lists.
     const std::lock_guard lock(errors.mutex);
     if (!errors.reported) ports.insert(ports.end(), found.begin(), found.end());
-}
-
-// JACK's MIDI ports that ours can join in one direction (joins: the
-// flag of the ports on the other end), in the order and under the names
-// RtMidi gives them.
-void AddJackPorts(jack_client_t* client, unsigned long joins, std::vector<RtMidiBackend::Port>& ports) {
-    const char** names = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, joins);
-    if (!names) return;
-    for (const char** n = names; *n; ++n) {
-        std::string full = *n;
-        if (IsClientPort(full, kClientName)) continue;
-        std::string name = JackDeviceName(full);
-        ports.push_back({RtMidi::UNIX_JACK, std::move(full), std::move(name)});
-    }
-    jack_free(names);
-}
-
-// JACK's ports of both directions, listed with one client. RtMidi's own
-// listing tries the server twice a direction (as its object is made and as
-// it counts), and each try costs libjack's set-up, milliseconds even with
-// no server.
-void ListJack(std::vector<RtMidiBackend::Port>& outs, std::vector<RtMidiBackend::Port>& ins) {
-    ++g_jackListings;
-    jack_client_t* client = jack_client_open(kClientName, JackNoStartServer, nullptr);
-    --g_jackListings;
-    if (!client) return;  // no server: nothing to list
-    AddJackPorts(client, JackPortIsInput, outs);
-    AddJackPorts(client, JackPortIsOutput, ins);
-    jack_client_close(client);
 }
 
 // Opens ours onto the port of that full name, wherever it stands now.
@@ -240,10 +181,7 @@ void Delivered(double, std::vector<unsigned char>* message, void* receiver) {
 
 }  // namespace
 
-RtMidiBackend::RtMidiBackend(RtMidiService service) : service_(service) {
-    jack_set_error_function(&JackSaid);
-    jack_set_info_function(&JackSaid);
-}
+RtMidiBackend::RtMidiBackend() = default;
 
 RtMidiBackend::~RtMidiBackend() {
     CloseIn();
@@ -257,19 +195,9 @@ std::vector<RtMidiBackend::Port>& RtMidiBackend::Ports(Direction direction) {
 int RtMidiBackend::Count(Direction direction) {
     std::vector<Port>& ports = Ports(direction);
     ports.clear();
-    std::optional<std::vector<Port>> jackIns = std::exchange(jackInsAhead_, std::nullopt);
-    const std::optional<RtMidi::Api> api = ApiOf(service_);
+    const std::optional<RtMidi::Api> api = SequencerApi();
     if (!api) return 0;
-    if (*api == RtMidi::UNIX_JACK) {
-        if (direction == Direction::Out) {
-            ListJack(ports, jackInsAhead_.emplace());
-        } else if (jackIns) {
-            ports.insert(ports.end(), jackIns->begin(), jackIns->end());
-        } else {
-            std::vector<Port> outs;
-            ListJack(outs, ports);
-        }
-    } else if (direction == Direction::Out)
+    if (direction == Direction::Out)
         ListService<RtMidiOut>(*api, ports);
     else
         ListService<RtMidiIn>(*api, ports);
@@ -288,24 +216,18 @@ int RtMidiBackend::OpenOut(int port) {
     if (port < 0 || port >= static_cast<int>(outPorts_.size())) return MMSYSERR_BADDEVICEID;
     const Port& p = outPorts_[port];
     auto out = std::make_unique<Output>();
-    if (int code = Create(p.api, out->errors, out->midi)) return code;
+    if (int code = Create(RtMidi::LINUX_ALSA, out->errors, out->midi)) return code;
     if (int code = OpenPort(*out->midi, out->errors, p.fullName, "out")) return code;
-    out->jack = p.api == RtMidi::UNIX_JACK;
     out_ = std::move(out);
     return MMSYSERR_NOERROR;
 }
 
 void RtMidiBackend::CloseOut() { out_.reset(); }
 
-std::size_t RtMidiBackend::MaxMessage() {
-    return out_ && out_->jack ? kJackMaxMessage : std::size_t(-1);
-}
+std::size_t RtMidiBackend::MaxMessage() { return std::size_t(-1); }
 
 int RtMidiBackend::Send(const std::uint8_t* bytes, std::size_t count) {
     if (!out_) return MMSYSERR_INVALHANDLE;
-    // The send queue hands a message only once the last one has left the
-    // wire: a dump takes longer than any usual JACK period, so the port
-    // takes each whole.
     const int code = Call(out_->errors, [&] { out_->midi->sendMessage(bytes, count); });
     if (code == 0) out_->busyUntil = Clock::now() + kWireTimePerByte * static_cast<long>(count);
     return code;
@@ -318,7 +240,7 @@ int RtMidiBackend::OpenIn(int port, InputReceiver* receiver) {
     if (port < 0 || port >= static_cast<int>(inPorts_.size())) return MMSYSERR_BADDEVICEID;
     const Port& p = inPorts_[port];
     auto in = std::make_unique<Input>();
-    if (int code = Create(p.api, in->errors, in->midi)) return code;
+    if (int code = Create(RtMidi::LINUX_ALSA, in->errors, in->midi)) return code;
     // SysEx, timing and active sensing all come in: the counters see them.
     if (int code = Call(in->errors, [&] {
             in->midi->ignoreTypes(false, false, false);
@@ -331,7 +253,7 @@ int RtMidiBackend::OpenIn(int port, InputReceiver* receiver) {
     return MMSYSERR_NOERROR;
 }
 
-// RtMidi's object ends its delivery thread (or its JACK client) as it goes.
+// RtMidi's object ends its delivery thread as it goes.
 void RtMidiBackend::CloseIn() { in_.reset(); }
 
 }  // namespace tw::midi

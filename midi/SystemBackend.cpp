@@ -1,8 +1,8 @@
 // The system's MIDI services, or the one a test installed.
 #include "midi/JoinedBackend.h"
 #include "midi/MidiBackend.h"
-#include "midi/RtMidiBackend.h"
 #include "midi/alsa/AlsaSeqBackend.h"
+#include "midi/jack/JackBackend.h"
 
 namespace tw::midi {
 
@@ -14,7 +14,7 @@ MidiBackend* g_installed = nullptr;
 MidiBackend& Backend() {
     if (g_installed) return *g_installed;
     static alsa::AlsaSeqBackend alsa;
-    static RtMidiBackend jack(RtMidiService::Jack);
+    static jack::JackBackend jack;
     static JoinedBackend system({&alsa, &jack});
     return system;
 }

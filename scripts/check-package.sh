@@ -16,7 +16,8 @@ fail=0
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 metainfo=./usr/share/metainfo/io.github.tonewright.tonewright.metainfo.xml
 files=(./usr/share/applications/tonewright.desktop "$metainfo" ./usr/share/icons/hicolor/scalable/apps/tonewright.svg
-       ./usr/share/doc/tonewright/copyright ./usr/share/doc/tonewright/changelog.gz)
+       ./usr/share/doc/tonewright/copyright ./usr/share/doc/tonewright/changelog.gz
+       ./usr/libexec/tonewright/tonewright-jack-watch)
 for program in tonewright tonewright-sim tonewright-bank; do
     files+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
 done
@@ -25,7 +26,7 @@ for file in "${files[@]}"; do
     grep -qx -- "$file" <<<"$contents" || { echo "missing from the package: $file" >&2; fail=1; }
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 librtmidi6 libjack; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libjack; do
     grep -q "\b$library" <<<"$depends" || { echo "no dependency on $library: $depends" >&2; fail=1; }
 done
 # Infos are no fault: lintian says them of much of Debian.

@@ -64,7 +64,7 @@ bool NameTaken(const std::string& reason) { return reason.find("server already a
 
 }  // namespace
 
-JackServer::JackServer(const std::string& names) {
+JackServer::JackServer(const std::string& names, Mode mode) {
     // The probes fail until the server is up; their complaints are no news.
     jack_set_error_function(Silent);
     jack_set_info_function(Silent);
@@ -81,10 +81,11 @@ JackServer::JackServer(const std::string& names) {
             reason = "another process's server runs under that name";
             continue;
         }
+        std::vector<std::string> args{"jackd", "--no-realtime", "--sync", "--timeout", kClientTimeout,
+                                      "-n", name_, "-d", "dummy", "-r", kRate, "-p", kPeriod};
+        if (mode == Mode::Asynchronous) args.erase(args.begin() + 2);
         jackd_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", kClientTimeout,
-                                     "-n", name_, "-d", "dummy", "-r", kRate, "-p", kPeriod},
-            ChildProcess::Options{.pipeInput = false, .pipeOutput = false, .logFile = log});
+            args, ChildProcess::Options{.pipeInput = false, .pipeOutput = false, .logFile = log});
         const auto deadline = std::chrono::steady_clock::now() + kStartWait;
         while (!up && jackd_->Running() && std::chrono::steady_clock::now() < deadline) {
             up = Accepts(name_);

@@ -230,7 +230,7 @@ protected:
     void SetUp() override {
         const char* service = std::getenv("TW_ALSA_SERVICE");
         if (service && std::string(service) == "rtmidi") {
-            rtMidi.emplace(midi::RtMidiService::AlsaSequencer);
+            rtMidi.emplace();
             midi::SetBackend(&*rtMidi);
         }
         MidiInit();
