@@ -85,6 +85,12 @@ for t in "${tests[@]}"; do
     strip --strip-debug -o "$root/tests/$(basename "$t")" "$t"
     copy_with_libraries "$t"
 done
+# The JACK service's port watch, where the device layer looks for it in a
+# build (with no server in the guest it finds none and ends at once).
+watch=$build/midi/jack/tonewright-jack-watch
+mkdir -p "$root$(dirname "$watch")"
+cp "$watch" "$root$watch"
+copy_with_libraries "$watch"
 qtcore=$(for t in "${tests[@]}"; do ldd "$t"; done | grep -o '/[^ ]*libQt6Core[^ ]*' | head -1 || true)
 if [[ -n $qtcore ]]; then
     offscreen=$(dirname "$(readlink -f "$qtcore")")/qt6/plugins/platforms/libqoffscreen.so
