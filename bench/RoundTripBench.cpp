@@ -146,7 +146,7 @@ BENCHMARK(BankReadIntoAnotherBank)->Iterations(3)->UseManualTime()->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tw::bench::RunOverSimulator(argc, argv, [&] {
+    return tw::bench::RunOverSimulator(argc, argv, [&](tw::bench::Simulated&) {
         MainForm->Bank.Listen(EndTripOnAnswer);
         MainForm->TimerProcess->OnTimer = TimedTick;
         tw::bench::RunBenchmarks(argc, argv);

@@ -213,7 +213,7 @@ BENCHMARK(BankWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tw::bench::RunOverSimulator(argc, argv, [&] {
+    return tw::bench::RunOverSimulator(argc, argv, [&](tw::bench::Simulated&) {
         DumpLines dumps;
         g_dumps = &dumps;
         tw::bench::RunBenchmarks(argc, argv);

@@ -9,8 +9,6 @@
 #include "bench/ProgramWindows.h"
 #include "bench/WorkDir.h"
 #include "forms/Application.h"
-#include "testing/JackServer.h"
-#include "testing/SimProcess.h"
 #include "testing/TempDir.h"
 
 // The JACK server writes its log into the work directory, the current one
@@ -28,17 +26,19 @@ void RunBenchmarks(int& argc, char** argv) {
     benchmark::Shutdown();
 }
 
-int RunOverSimulator(int argc, char** argv, const std::function<void()>& run) {
+int RunOverSimulator(int argc, char** argv, const std::function<void(Simulated&)>& run,
+                     testing::JackServer::Mode mode) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const WorkDir dir;
-    testing::JackServer server;
-    if (!dir.Ready() || !server.Ready()) {
-        std::fprintf(stderr, "no JACK server: %s\n", server.Error().c_str());
+    Simulated simulated;
+    simulated.server.emplace("tw-test-", mode);
+    if (!dir.Ready() || !simulated.server->Ready()) {
+        std::fprintf(stderr, "no JACK server: %s\n", simulated.server->Error().c_str());
         return 2;
     }
-    testing::SimProcess sim({"--wire-rate"});
-    if (!sim.Ready()) {
-        std::fprintf(stderr, "no simulator: %s\n", sim.Error().c_str());
+    simulated.sim = std::make_unique<testing::SimProcess>(std::vector<std::string>{"--wire-rate"});
+    if (!simulated.sim->Ready()) {
+        std::fprintf(stderr, "no simulator: %s\n", simulated.sim->Error().c_str());
         return 2;
     }
     forms::Application app(argc, argv);
@@ -48,7 +48,7 @@ int RunOverSimulator(int argc, char** argv, const std::function<void()>& run) {
         EndProgramWindows();
         return 2;
     }
-    run();
+    run(simulated);
     EndProgramWindows();
     return 0;
 }

@@ -110,6 +110,11 @@ result($log; "LogOneMoreLine/1000") as $log1
    | if $w == null then row("Bank Write"; "not measured"; "≤ 1.1 × 100 × (dump wire time + write gap)"; "-")
      else row("Bank Write of 100 programs (no read-back): wall time; the window thread's longest stall \($w.stall_ms | num(1)) ms, while the dumps go \($w.stall_sending_ms | num(1)) ms (goal ≤ 5 ms)";
               "\($w.wall_ms | num(0)) ms"; "≤ \($w.goal_ms | num(0)) ms"; verdict($w.wall_ms <= $w.goal_ms and $w.stall_ms <= 5)) end),
+  (["SimulatorKilled", "the simulator killed"], ["ServerStopped", "the JACK server stopped"]) as [$n, $what]
+  | (result($lost; $n) as $l
+     | if $l == null then row("A lost device reported, \($what)"; "not measured"; "≤ 1000 ms"; "-")
+       else row("A lost device reported over JACK, from \($what) to the loss told (opened again \($l.reconnect_ms | num(0)) ms after it was back)";
+                "\($l | ms | num(1)) ms"; "≤ 1000 ms"; verdict(($l | ms) <= 1000)) end),
   timed("Collection: import of 1,000 bank files (100,000 patches)"; $collection; "ImportThousandBanks"; 10000),
   (result($collection; "ImportThousandBanks") as $i | result($collection; "ReadAndHashThousandBanks") as $r
    | row("Collection: the import against reading and hashing the same files with no database (\($r | ms | num(1)) ms)";

@@ -13,7 +13,7 @@ done
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_TESTS=ON -DTW_BENCHMARKS=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target tonewright_bench tonewright_gui_bench \
     tonewright_process_bench tonewright_startup_harness tonewright_empty_window tonewright_plain_window \
-    tonewright_roundtrip_bench tonewright_collection_bench tonewright_sends_bench \
+    tonewright_roundtrip_bench tonewright_collection_bench tonewright_sends_bench tonewright_lost_bench \
     tonewright-bank >/dev/null
 export QT_QPA_PLATFORM=offscreen
 b=$dir/bench
@@ -37,6 +37,7 @@ gbench collection "$b/tonewright_collection_bench"
 gbench collection-scroll "$b/tonewright_gui_bench" --benchmark_filter='^CollectionScroll'
 gbench roundtrip "$b/tonewright_roundtrip_bench" || echo "round trips not measured: see $out/roundtrip.txt" >&2
 gbench sends "$b/tonewright_sends_bench" || echo "sends not measured: see $out/sends.txt" >&2
+gbench lost "$b/tonewright_lost_bench" || echo "lost devices not measured: see $out/lost.txt" >&2
 # Whole processes: a bank dump converted by the bank tool; start-up against
 # an empty window and against the plain controls' window, turn about.
 head -c 20800 /dev/urandom >"$work/random.tnw"
@@ -87,6 +88,7 @@ jq -n -r -f "$root/scripts/bench-table.jq" \
     --slurpfile bank "$out/bank.json" --slurpfile windows "$out/windows.json" --slurpfile log "$out/log.json" \
     --slurpfile roundtrip <(cat "$out/roundtrip.json" 2>/dev/null || echo '{"benchmarks": []}') \
     --slurpfile sends <(cat "$out/sends.json" 2>/dev/null || echo '{"benchmarks": []}') \
+    --slurpfile lost <(cat "$out/lost.json" 2>/dev/null || echo '{"benchmarks": []}') \
     --slurpfile banktool "$out/banktool.json" --slurpfile startup "$out/startup.json" \
     --slurpfile startupPlain "$out/startup-plain.json" \
     --slurpfile collection "$out/collection.json" --slurpfile collectionScroll "$out/collection-scroll.json" \
