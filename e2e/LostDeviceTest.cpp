@@ -166,8 +166,15 @@ TEST_F(SilentLost, SimulatorKilledDuringBankReadIsReportedAtOnce) {
 }
 
 // Started again under its name, the simulator is opened again and works
-// both ways; nothing is sent to it by itself.
-TEST_F(LostDevice, SimulatorStartedAgainIsReconnected) {
+// both ways; nothing is sent to it by itself. On the synchronous server,
+// which loses nothing on a loaded machine (the loss is told once its ports
+// go, some 5 s after the kill).
+class Reconnect : public LostDevice {
+protected:
+    tw::testing::JackServer::Mode ServerMode() const override { return tw::testing::JackServer::Mode::Synchronous; }
+};
+
+TEST_F(Reconnect, SimulatorStartedAgainIsReconnected) {
     ASSERT_TRUE(MainForm->Play->DeviceReconnect->isChecked());
     ASSERT_TRUE(sim->Kill());
     ASSERT_TRUE(RunUntil(Lost));
