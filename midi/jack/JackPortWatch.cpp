@@ -22,8 +22,9 @@ namespace tw::midi::jack {
 namespace {
 
 constexpr const char* kProgram = "tonewright-jack-watch";
-// How often a server is looked for while none runs.
-constexpr int kLookAgainMs = 500;
+// How often a server is looked for while none runs: each look starts the
+// program, some 4 ms of processor time.
+constexpr int kLookAgainMs = 2000;
 // How long the program has to close its client once asked.
 constexpr int kCloseMs = 2000;
 

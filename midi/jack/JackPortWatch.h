@@ -2,7 +2,7 @@
 // The JACK service's watch on its ports: tonewright-jack-watch, a program of
 // its own (watch/, which says why), run by the watch's thread. The
 // thread counts what the program tells; while no server runs it starts the
-// program again every half second, so that a server that comes is seen.
+// program again every two seconds, so that a server that comes is seen.
 #include <atomic>
 #include <cstdint>
 #include <thread>
