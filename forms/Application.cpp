@@ -1,5 +1,6 @@
 #include "forms/Application.h"
 
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
 
@@ -45,6 +46,7 @@ bool Application::Terminated() { return g_terminated; }
 
 void Application::ShowException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, g_title, message, QMessageBox::Ok);
+    box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // a window of no form's: the desktop's font
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "forms/CaptionText.h"
+#include "forms/DeferredIconStyle.h"
 #include "forms/GroupFrame.h"
 #include "forms/StyleSprites.h"
 
@@ -29,7 +30,7 @@ bool SamePlaces(const QStyleOptionGroupBox& a, const QStyleOptionGroupBox& b) {
 QStyle* GroupBoxStyle::Shared() {
     static QPointer<GroupBoxStyle> shared;
     if (!shared) {
-        shared = new GroupBoxStyle(QStyleFactory::create(QApplication::style()->name()));
+        shared = new GroupBoxStyle(QStyleFactory::create(ApplicationStyleName()));
         shared->setParent(qApp);
     }
     return shared;

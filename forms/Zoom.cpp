@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 
+#include "forms/DeferredIconStyle.h"
+
 namespace tw::forms {
 namespace {
 
@@ -49,7 +51,7 @@ QFont ScaledFont(QFont font, double factor) {
 class ZoomStyle : public QProxyStyle {
 public:
     explicit ZoomStyle(double factor)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {}
+        : QProxyStyle(QStyleFactory::create(ApplicationStyleName())), factor_(factor) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int pixels = QProxyStyle::pixelMetric(metric, option, widget);

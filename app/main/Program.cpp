@@ -1,6 +1,7 @@
 #include "app/main/Program.h"
 
 #include <QPixmap>
+#include <QToolTip>
 
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "common/Display.h"
 #include "common/Log.h"
 #include "forms/Application.h"
+#include "forms/Font.h"
+#include "forms/DeferredIconStyle.h"
 
 namespace tw::app {
 
@@ -42,7 +45,13 @@ std::unique_ptr<DeviceSession> g_device;
 void SetupApplication() {
     QCoreApplication::setApplicationName(kProductName);
     QCoreApplication::setApplicationVersion(kProductVersion);
+    tw::forms::DeferredIconStyle::Install();
     QApplication::setWindowIcon(QPixmap::fromImage(ProgramIcon()));
+    // The windows' own font for the application as well: a text box lays
+    // its text out in the application's font before it takes the window's,
+    // which cost a font loaded for nothing. Tooltips keep the desktop's.
+    QToolTip::setFont(QToolTip::font());
+    QApplication::setFont(tw::forms::DesignFont(tw::forms::kWindowFontPixels));
     tw::forms::Application::SetTitle("Tonewright");
 }
 
