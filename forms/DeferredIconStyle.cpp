@@ -55,6 +55,7 @@ private:
 }  // namespace
 
 void DeferredIconStyle::Install() {
+    if (dynamic_cast<const DeferredIconStyle*>(QApplication::style())) return;  // installed already
     QApplication::setStyle(new DeferredIconStyle(QStyleFactory::create(ApplicationStyleName())));
 }
 

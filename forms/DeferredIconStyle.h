@@ -12,7 +12,8 @@ namespace tw::forms {
 
 class DeferredIconStyle : public QProxyStyle {
 public:
-    // Over a style of the application's kind; becomes the application's.
+    // Over a style of the application's kind; becomes the application's
+    // (once: installed again, it stays as it is).
     static void Install();
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
