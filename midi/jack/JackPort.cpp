@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "midi/MidiCodes.h"
 #include "midi/jack/JackLog.h"
+#include "sysex/SysEx.h"
 
 namespace tw::midi::jack {
 
@@ -23,6 +24,9 @@ constexpr std::size_t kRing = 2 * (JackPort::kMaxMessage + sizeof(std::uint32_t)
 constexpr auto kWireTimePerByte = std::chrono::microseconds(320);
 // How long a close waits for the process cycle that takes the last message.
 constexpr auto kLastCycle = std::chrono::seconds(1);
+// A SysEx message passed in parts is joined up to this length; a longer one
+// goes on in the parts it came in.
+constexpr std::size_t kJoinedMax = 65536;
 
 void LogFailure(const std::string& text) { LogLine("***ERROR: MIDI: " + text); }
 
@@ -48,7 +52,10 @@ std::unique_ptr<JackPort> JackPort::Open(Direction direction, const std::string&
     }
     port->port_ = jack_port_register(port->client_, out ? "out" : "in", JACK_DEFAULT_MIDI_TYPE,
                                      out ? JackPortIsOutput : JackPortIsInput, 0);
-    if (out) port->out_ = jack_ringbuffer_create(kRing);
+    if (out)
+        port->out_ = jack_ringbuffer_create(kRing);
+    else
+        port->joined_.reserve(kJoinedMax);
     if (!port->port_ || (out && !port->out_)) {
         LogFailure("cannot make a JACK port for " + fullName);
         code = MMSYSERR_NOMEM;
@@ -122,8 +129,31 @@ void JackPort::Read(void* buffer) {
     const std::uint32_t events = jack_midi_get_event_count(buffer);
     for (std::uint32_t i = 0; i < events; ++i) {
         jack_midi_event_t event;
-        if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0) receiver_->Received(event.buffer, event.size);
+        if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0) Deliver(event.buffer, event.size);
     }
+}
+
+// A SysEx message without its EOX goes on in the events after it, up to the
+// one that ends with it.
+void JackPort::Deliver(const std::uint8_t* bytes, std::size_t count) {
+    const bool ends = bytes[count - 1] == EOX;
+    if (!joining_ && (bytes[0] != SOX || ends)) {
+        receiver_->Received(bytes, count);
+        return;
+    }
+    if (joined_.size() + count > kJoinedMax) {
+        // Too long to join: the parts so far and this one go on as they are.
+        if (!joined_.empty()) receiver_->Received(joined_.data(), joined_.size());
+        joined_.clear();
+        receiver_->Received(bytes, count);
+        joining_ = !ends;
+        return;
+    }
+    joined_.insert(joined_.end(), bytes, bytes + count);
+    joining_ = !ends;
+    if (joining_) return;
+    receiver_->Received(joined_.data(), joined_.size());
+    joined_.clear();
 }
 
 // On libjack's thread: the client is of no more use; the session lists the

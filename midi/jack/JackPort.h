@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "midi/MidiBackend.h"
 #include "midi/PortWatch.h"
@@ -46,6 +47,7 @@ private:
     static void Shutdown(void* self);
     void Write(void* buffer);
     void Read(void* buffer);
+    void Deliver(const std::uint8_t* bytes, std::size_t count);
 
     const Direction direction_;
     InputReceiver* const receiver_;
@@ -53,6 +55,10 @@ private:
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
     jack_ringbuffer_t* out_ = nullptr;  // the messages to send, each after its length
+    // The input's SysEx message that JACK passes in parts (as a bridge from
+    // the ALSA sequencer does), joined so far; room for it is made at open.
+    std::vector<std::uint8_t> joined_;
+    bool joining_ = false;
     std::chrono::steady_clock::time_point busyUntil_{};
     std::atomic<bool> ended_ = false;
 };
