@@ -97,14 +97,22 @@ void PressKeys(benchmark::State& state, const char* name, const std::vector<Slid
     state.counters["bars"] = static_cast<double>(sliders.size());
 }
 
+// The bars a key reaches: a disabled one passes it on to the panel, which
+// scrolls.
+std::vector<tw::forms::TrackBar*> EnabledBars() {
+    std::vector<tw::forms::TrackBar*> bars = EditedBars();
+    std::erase_if(bars, [](const tw::forms::TrackBar* bar) { return !bar->isEnabled(); });
+    return bars;
+}
+
 // Counted: 200 keys, on every bar at least twice.
-void EditOneBarByKey(benchmark::State& state) { PressKeys(state, "EditOneBarByKey", EditedBars()); }
+void EditOneBarByKey(benchmark::State& state) { PressKeys(state, "EditOneBarByKey", EnabledBars()); }
 BENCHMARK(EditOneBarByKey)->Iterations(tw::bench::Turns(2000, 201))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The floor: as many plain sliders on a plain window, each change stored
 // into an int and shown in a plain text box.
 void PlainEdit(benchmark::State& state) {
-    const std::size_t count = EditedBars().size();
+    const std::size_t count = EnabledBars().size();
     QWidget window;
     std::vector<QSlider*> sliders;
     std::vector<int> values(count);

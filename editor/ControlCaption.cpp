@@ -20,16 +20,16 @@ QString GroupCaption(const RadioGroupDescriptor& group) {
 
 }  // namespace
 
+// Asked for every step the history names: the control is found by its name
+// at once, and its row by the control. A bar whose row gives it no label is
+// named by its name.
 QString QuadEditor::CaptionOf(std::string_view name) const {
-    for (const BoundBar& b : controls_.Bars())
-        if (name == b.row->name && b.row->label.caption) return Plain(b.row->label.caption);
-    for (const BoundRadioGroup& g : controls_.RadioGroups())
-        if (name == g.row->name) return GroupCaption(*g.row);
-    for (const BoundCheckBox& c : controls_.CheckBoxes())
-        if (name == c.row->name) return Plain(c.row->caption);
     if (name == "EditQuadPatchName") return QStringLiteral("Name");
-    const QString own = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     auto* control = Control<QWidget>(name);
+    const QString own = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (const BoundBar* b = controls_.BarOf(control)) return b->row->label.caption ? Plain(b->row->label.caption) : own;
+    if (const BoundRadioGroup* g = controls_.RadioGroupOf(control)) return GroupCaption(*g->row);
+    if (const BoundCheckBox* c = controls_.CheckBoxOf(control)) return Plain(c->row->caption);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text().remove(QLatin1Char('&'));
     // A box named by the label beside it, "ModSource" by "ModSourceLabel".
     if (auto* label = control->parentWidget()->findChild<QLabel*>(own + QStringLiteral("Label"))) return label->text();

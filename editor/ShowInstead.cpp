@@ -7,6 +7,7 @@
 #include "editor/DisplayRules.h"
 #include "editor/FormTables.h"
 #include "editor/QuadEditor.h"
+#include "forms/HeldUpdates.h"
 
 namespace tw::editor {
 
@@ -31,7 +32,10 @@ void QuadEditor::SetReadOnly(bool readOnly) {
 // Every section's box on the panel, the configuration and the name; the
 // patch number stays, to choose another patch. A control disabled on its own
 // (the unbound ones, the modulation depth without a type) stays disabled.
+// Every control of the boxes changes its look: the panel is repainted once,
+// whole, rather than the window merging the rectangles of hundreds.
 void QuadEditor::EnableEditing(bool enabled) const {
+    const forms::HeldUpdates held(panel_);
     for (const ContainerDescriptor& c : Containers())
         if (std::string_view(c.parent) == kEditorPanel) Control(c.name)->setEnabled(enabled);
     QuadConfig->setEnabled(enabled);

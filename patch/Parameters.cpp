@@ -77,6 +77,7 @@ void VisitOutOfRange(const PatchRecord& record, Found found) {
         }
     };
     for (const Parameter& p : Parameters()) {
+        if (!more) return;
         check(p, p.field);
         for (const Bytes8 chosen : p.chosen) check(p, Field(chosen));
     }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <cstring>
 #include <set>
 
 #include "editor/PatchName.h"
@@ -30,7 +31,20 @@ const QString kOutOfRangeHint = QStringLiteral("Holds values outside the unit's 
 }  // namespace
 
 BankListModel::BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent)
-    : QAbstractTableModel(parent), bank_(bank), baselines_(baselines) {}
+    : QAbstractTableModel(parent), bank_(bank), baselines_(baselines) {
+    for (int slot = 0; slot < kBankSize; ++slot) shown_.push_back(LookOf(slot));
+}
+
+BankListModel::Look BankListModel::LookOf(int slot) const {
+    const PatchRecord& record = bank_[slot];
+    Look look{.name = {},
+              .config = record.QuadConfig,
+              .edited = baselines_.Edited(slot),
+              .received = received_[slot],
+              .outOfRange = outOfRange_[slot]};
+    std::memcpy(look.name.data(), record.Name, look.name.size());
+    return look;
+}
 
 void BankListModel::MarkOutOfRange(const std::vector<int>& given) {
     std::vector<int> marked;
@@ -42,12 +56,18 @@ void BankListModel::MarkOutOfRange(const std::vector<int>& given) {
 
 // One signal per run of neighbouring slots.
 void BankListModel::Refresh(const std::vector<int>& chosen) {
-    for (const int slot : chosen)
+    std::vector<int> changed;
+    for (const int slot : chosen) {
         if (outOfRange_[slot]) outOfRange_[slot] = HoldsOutOfRange(bank_[slot]);
-    for (std::size_t i = 0; i < chosen.size();) {
+        const Look look = LookOf(slot);
+        if (look == shown_[slot]) continue;
+        shown_[slot] = look;
+        changed.push_back(slot);
+    }
+    for (std::size_t i = 0; i < changed.size();) {
         std::size_t j = i + 1;
-        while (j < chosen.size() && chosen[j] == chosen[j - 1] + 1) ++j;
-        emit dataChanged(index(chosen[i], 0), index(chosen[j - 1], Columns - 1));
+        while (j < changed.size() && changed[j] == changed[j - 1] + 1) ++j;
+        emit dataChanged(index(changed[i], 0), index(changed[j - 1], Columns - 1));
         i = j;
     }
 }

@@ -6,6 +6,8 @@
 // outside the unit's ranges, while it holds them. It reads the bank and never writes it: a drop
 // goes to OnDrop, which stores it through the bank's one path.
 #include <QAbstractTableModel>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,7 +27,8 @@ public:
     BankListModel(const BankDocument& bank, const PatchBaselines& baselines, QObject* parent);
 
     // The rows of these slots (in slot order) show their records again; a
-    // marked one loses its mark once its values lie in their ranges.
+    // marked one loses its mark once its values lie in their ranges. The
+    // views hear only of the rows that then look otherwise.
     void Refresh(const std::vector<int>& chosen);
     // Marks those of the slots whose records hold values outside the unit's
     // ranges.
@@ -50,10 +53,22 @@ public:
                       const QModelIndex& parent) override;
 
 private:
+    // All that a row shows of its slot, in every column and role.
+    struct Look {
+        std::array<std::uint8_t, sizeof(PatchRecord::Name)> name;
+        std::uint8_t config;
+        bool edited;
+        bool received;
+        bool outOfRange;
+        bool operator==(const Look&) const = default;
+    };
+    Look LookOf(int slot) const;
+
     const BankDocument& bank_;
     const PatchBaselines& baselines_;
     std::vector<bool> received_ = std::vector<bool>(kBankSize);
     std::vector<bool> outOfRange_ = std::vector<bool>(kBankSize);
+    std::vector<Look> shown_;  // each row as the views last heard of it
 };
 
 }  // namespace tw::app

@@ -189,8 +189,9 @@ void Librarian::Store(const char* what, const SlotRecords& records) {
     bank_.Apply(what, ChangeSource::Librarian, records);
 }
 
-std::vector<int> Librarian::Targets() const {
-    std::vector<int> chosen = List->SelectedSlots();
+std::vector<int> Librarian::Targets() const { return Targets(List->SelectedSlots()); }
+
+std::vector<int> Librarian::Targets(std::vector<int> chosen) const {
     if (chosen.empty())
         if (const std::optional<int> n = editor_.CurrentPatch()) chosen.push_back(*n);
     return chosen;
@@ -207,7 +208,7 @@ void Librarian::Heard(const BankChange& change) {
     if (change.wholeBank)
         for (int n = 0; n < kBankSize; ++n) model_->MarkReceived(n, false);
     if (change.source != ChangeSource::Display && compare_.Comparing()) EndCompare();
-    EnableCommands();
+    EnableRevert();
 }
 
 // Showing another patch has ended a comparison.
@@ -237,10 +238,12 @@ void Librarian::EnableCommands() {
     EditCopy->setEnabled(!selected.empty());
     for (QAction* action : {EditCut, EditInitPatch}) action->setEnabled(changes && !selected.empty());
     EditSwap->setEnabled(changes && selected.size() == 2);
-    EditPaste->setEnabled(changes && !Targets().empty());
+    EditPaste->setEnabled(changes && !Targets(selected).empty());
     EditCompare->setEnabled(editor_.CurrentPatch().has_value());
-    EditRevertPatch->setEnabled(changes && compare_.CanRevert());
+    EnableRevert();
 }
+
+void Librarian::EnableRevert() { EditRevertPatch->setEnabled(!readOnly_ && compare_.CanRevert()); }
 
 void Librarian::Say(const QString& text, int timeoutMs) const {
     if (text.isEmpty()) return window_.statusBar()->clearMessage();

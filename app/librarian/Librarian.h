@@ -70,11 +70,16 @@ private:
     void Store(const char* what, const SlotRecords& records);
     // The selected slots, or the current patch when none is selected.
     std::vector<int> Targets() const;
+    std::vector<int> Targets(std::vector<int> selected) const;
 
     void Heard(const BankChange& change);
     void Shown(int n);
     void EndCompare();
     void EnableCommands();
+    // A change of the bank moves no selection and no current patch: of the
+    // commands, only Revert Patch follows the records. A row that the find
+    // box hides leaves the selection, which enables the others again.
+    void EnableRevert();
     void Say(const QString& text, int timeoutMs = 5000) const;
 
     PatchCompare compare_;

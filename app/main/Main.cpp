@@ -213,14 +213,18 @@ void TMainForm::CreateEditMenu() {
     ShowUndoState();
 }
 
+// The history tells each of its changes on its own, four of them for one
+// step: an item's text is made again only when its step is another.
 void TMainForm::ShowUndoState() {
     const QUndoStack& stack = TheBank.History().Stack();
-    const auto named = [](const char* prefix, const QString& step) {
-        return step.isEmpty() ? QString::fromLatin1(prefix) : QString::fromLatin1(prefix) + ' ' + step;
+    const auto show = [](QAction* item, const char* prefix, const QString& step, std::optional<QString>& shown) {
+        if (shown == step) return;
+        item->setText(step.isEmpty() ? QString::fromLatin1(prefix) : QString::fromLatin1(prefix) + ' ' + step);
+        shown = step;
     };
-    EditUndo->setText(named("&Undo", stack.undoText()));
+    show(EditUndo, "&Undo", stack.undoText(), undoNamed_);
     EditUndo->setEnabled(bankChanges_ && stack.canUndo());
-    EditRedo->setText(named("&Redo", stack.redoText()));
+    show(EditRedo, "&Redo", stack.redoText(), redoNamed_);
     EditRedo->setEnabled(bankChanges_ && stack.canRedo());
 }
 

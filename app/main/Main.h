@@ -213,6 +213,9 @@ private:
 
     unsigned countsTick_ = 0;  // the counter line's first number
     bool bankChanges_ = true;  // as EnableBankChanges left it
+    // The steps Undo and Redo name; nothing before they are first shown.
+    std::optional<QString> undoNamed_;
+    std::optional<QString> redoNamed_;
 };
 
 extern TMainForm* MainForm;

@@ -154,6 +154,27 @@ TEST_F(LibrarianTest, TheFindBoxFiltersByNameAndNamesFollowTheNameBox) {
     EXPECT_EQ(Cell(5, BankListModel::Name), "Fresh");
 }
 
+// The commands follow the selection through changes of the bank: a selected
+// patch renamed out of what the find box shows leaves the selection, and an
+// edit of the current patch enables Revert Patch.
+TEST_F(LibrarianTest, TheCommandsFollowTheSelectionAndTheRecordsThroughEdits) {
+    QTest::keyClicks(librarian->List->EditBankFind, "name 1");
+    ClickRow(15);
+    EXPECT_EQ(PatchNumber(), "15");
+    ASSERT_TRUE(librarian->EditCopy->isEnabled());
+    ASSERT_FALSE(librarian->EditRevertPatch->isEnabled());
+    MoveBar(editor->Control<tw::forms::TrackBar>("ReverbDecay"), 40);
+    EXPECT_TRUE(librarian->EditRevertPatch->isEnabled());
+    EXPECT_TRUE(librarian->EditCopy->isEnabled());
+
+    TypeInto(editor->EditQuadPatchName, "Other");
+    EXPECT_FALSE(Row(15).isValid());
+    EXPECT_FALSE(librarian->EditCopy->isEnabled());
+    EXPECT_FALSE(librarian->EditCut->isEnabled());
+    EXPECT_TRUE(librarian->EditPaste->isEnabled()) << "into the current patch";
+    EXPECT_TRUE(librarian->EditRevertPatch->isEnabled());
+}
+
 // Inside the editor a pasted slot equals its source byte for byte; the
 // clipboard carries the program dump too, as bytes and as hex text.
 TEST_F(LibrarianTest, CopySlot3To10ThenUndo) {
@@ -390,6 +411,32 @@ TEST_F(LibrarianTest, ABankReceivedAsItStandsRefreshesOnlyTheEditedRows) {
     ASSERT_FALSE(heard.empty()) << "the received bank is stored";
     EXPECT_EQ(refreshed, std::vector<int>{12});
     EXPECT_EQ(Cell(12, BankListModel::Number), "12");
+}
+
+// A row is told to the list again only when what it shows changes: its edited
+// mark, its name; not a value the list does not show.
+TEST_F(LibrarianTest, AnEditRefreshesTheRowOnlyWhenItLooksOtherwise) {
+    SelectPatch(*editor, 12);
+    std::vector<int> refreshed;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& top, const QModelIndex& bottom) {
+                         for (int row = top.row(); row <= bottom.row(); ++row)
+                             refreshed.push_back(list->model()->index(row, 0).data(BankListModel::SlotRole).toInt());
+                     });
+    tw::forms::TrackBar* decay = editor->Control<tw::forms::TrackBar>("ReverbDecay");
+    MoveBar(decay, 40);
+    EXPECT_EQ(refreshed, std::vector<int>{12}) << "the edited mark";
+    EXPECT_EQ(Cell(12, BankListModel::Number), "12*");
+    MoveBar(decay, 41);
+    EXPECT_EQ(refreshed, std::vector<int>{12}) << "nothing the row shows";
+    TypeInto(editor->EditQuadPatchName, "Renamed");
+    EXPECT_EQ(Cell(12, BankListModel::Name), "Renamed");
+    EXPECT_EQ(refreshed.size(), 1u + 7u) << "each key typed renames it";
+    MoveBar(decay, 99 - 12);
+    EXPECT_EQ(refreshed.size(), 1u + 7u);
+    TypeInto(editor->EditQuadPatchName, "Name 12");
+    EXPECT_EQ(Cell(12, BankListModel::Number), "12") << "back as loaded";
+    EXPECT_EQ(refreshed.size(), 1u + 7u + 7u);
 }
 
 // Bank Save makes the bank as it stands every patch's stored state.

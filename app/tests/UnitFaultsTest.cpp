@@ -179,6 +179,7 @@ TEST_P(BankTransferTest, NothingButTheTransferChangesTheBank) {
     EXPECT_TRUE(Status().endsWith("; the bank cannot be changed until it ends")) << Status().toStdString();
     const tw::PatchRecord held = Records()[88];
     MoveBar(Bar("MixMaster"), 60);  // a disabled bar moved all the same stores nothing
+    QTest::keyClick(Bar("MixMaster"), Qt::Key_Down);  // nor does a key on it
     QTest::keyClick(MainForm->Editor->QuadPatchNum, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(std::memcmp(&Records()[88], &held, sizeof held), 0);
     EXPECT_TRUE(MainForm->Editor->QuadPatchNum->isEnabled());  // patches can still be looked at
