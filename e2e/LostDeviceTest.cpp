@@ -3,12 +3,8 @@
 // Read, the JACK server stopped. Each is reported within about a second of
 // the ports going, with what was done; the device is closed and named lost;
 // the simulator started again under its name is opened again by itself.
-#include <QMessageBox>
-#include <QRegularExpression>
-
 #include "app/device/DevicePlay.h"
-#include "app/device/DeviceSession.h"
-#include "e2e/EndToEnd.h"
+#include "e2e/LostDevice.h"
 
 using namespace tw::app;
 
@@ -22,84 +18,12 @@ constexpr auto kReportedWithin = 2s;
 
 // On JACK's usual asynchronous server: a synchronous one holds a dead
 // client's ports for some 5 s.
-class LostDevice : public EndToEnd {
+class LostDevice : public LostDeviceFixture {
 protected:
     tw::testing::JackServer::Mode ServerMode() const override { return tw::testing::JackServer::Mode::Asynchronous; }
 
-    std::unique_ptr<tw::testing::ModalUser> errorUser;
-    std::string errorShown;
-    Clock::time_point lostAt{};
     std::unique_ptr<tw::testing::SimProcess> laterSim;
     std::optional<tw::testing::JackServer> laterServer;
-
-    void SetUp() override {
-        EndToEnd::SetUp();
-        if (HasFatalFailure()) return;
-        MainForm->TheDevice.Listen([this](DeviceEvent event) {
-            if (event == DeviceEvent::Lost) lostAt = Clock::now();
-        });
-        errorUser = std::make_unique<tw::testing::ModalUser>([this](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {  // Bank Write's question
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-                return;
-            }
-            if (modal != FormError) return;
-            errorShown = FormError->LabelError->Caption().toStdString();
-            FormError->ButtonOk->click();
-        });
-    }
-    void TearDown() override {
-        errorUser.reset();
-        EndToEnd::TearDown();
-    }
-
-    static QString StatusDevice() { return MainForm->statusBar()->findChild<QLabel*>("StatusDevice")->text(); }
-    static bool Lost() { return StatusDevice() == "No device (lost tonewright-sim)"; }
-
-    // Waits for the report of a transfer stopped by the loss; how long after
-    // gone it came.
-    Clock::duration ReportedAfter(Clock::time_point gone) {
-        EXPECT_TRUE(RunUntil([this] { return !errorShown.empty(); })) << "no report";
-        EXPECT_NE(lostAt, Clock::time_point{});
-        return lostAt - gone;
-    }
-
-    // What a lost device leaves: closed, named lost, nothing more sent.
-    void ExpectClosedAndNothingMoreSent() {
-        EXPECT_TRUE(Lost()) << StatusDevice().toStdString();
-        EXPECT_FALSE(MainForm->QuadBankWrite->isEnabled());
-        EXPECT_FALSE(MainForm->QuadPatchRead->isEnabled());
-        EXPECT_FALSE(MainForm->Close->Enabled());
-        EXPECT_TRUE(MainForm->Open->Enabled());
-        const QStringList lines = FormDebug->MemoLog->Lines();
-        const qsizetype at = lines.indexOf("The MIDI device tonewright-sim went away");
-        ASSERT_GE(at, 0);
-        for (const QString& line : lines.mid(at)) EXPECT_FALSE(line.startsWith("TX")) << line.toStdString();
-    }
-
-    // The programs the simulator stored from the Bank Write.
-    long Stored() const {
-        const std::vector<std::string> lines = sim->Lines();
-        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("program dump") != std::string::npos && line.find("stored in memory") != std::string::npos;
-        });
-    }
-
-    static void BankWrite(bool verify) {
-        MainForm->Transfers->DeviceVerifyWrites->setChecked(verify);
-        MainForm->QuadBankWrite->click();
-    }
-
-    // The Bank Write's report: how many programs it says were written.
-    static int WrittenIn(const std::string& report) {
-        static const QRegularExpression pattern(
-            "^Error \\[19\\] The MIDI device tonewright-sim went away during Bank Write, after program (\\d+) of 100: "
-            "programs 0–(\\d+) were written$");
-        const QRegularExpressionMatch match = pattern.match(QString::fromStdString(report));
-        if (!match.hasMatch()) return -1;
-        const int after = match.captured(1).toInt();
-        return match.captured(2).toInt() == after - 1 ? after : -1;
-    }
 };
 
 class WriteLost : public LostDevice, public ::testing::WithParamInterface<bool> {};
@@ -109,14 +33,10 @@ TEST_P(WriteLost, SimulatorKilledDuringBankWriteIsReportedAtOnce) {
     ASSERT_TRUE(RunUntil([this] { return Stored() > 10; }));
     ASSERT_TRUE(sim->Kill());
     const Clock::time_point killed = Clock::now();
-    const Clock::duration after = ReportedAfter(killed);
-    RecordProperty("reported_after_ms", static_cast<int>(after / 1ms));
-    EXPECT_LT(after, kReportedWithin);
-    const int written = WrittenIn(errorShown);
-    EXPECT_GE(written, Stored()) << errorShown;
-    EXPECT_LT(written, 100) << errorShown;
-    TFormTransfer* window = MainForm->Transfers->FormTransfer.Made();
-    EXPECT_TRUE(window == nullptr || !window->Visible());
+    EXPECT_LT(ReportedAfter(killed), kReportedWithin);
+    const int written = WrittenIn(Shown());
+    EXPECT_GE(written, Stored()) << Shown();
+    EXPECT_LT(written, 100) << Shown();
     ExpectClosedAndNothingMoreSent();
 }
 
@@ -130,10 +50,8 @@ TEST_F(LostDevice, JackServerStoppedDuringBankWriteIsReportedAtOnce) {
     ASSERT_TRUE(RunUntil([this] { return Stored() > 10; }));
     server->Kill();
     const Clock::time_point stopped = Clock::now();
-    const Clock::duration after = ReportedAfter(stopped);
-    RecordProperty("reported_after_ms", static_cast<int>(after / 1ms));
-    EXPECT_LT(after, kReportedWithin);
-    EXPECT_GE(WrittenIn(errorShown), 11) << errorShown;
+    EXPECT_LT(ReportedAfter(stopped), kReportedWithin);
+    EXPECT_GE(WrittenIn(Shown()), 11) << Shown();
     ExpectClosedAndNothingMoreSent();
 
     // A server and a simulator again: the device comes back by itself.
@@ -157,10 +75,8 @@ TEST_F(SilentLost, SimulatorKilledDuringBankReadIsReportedAtOnce) {
     ASSERT_TRUE(MainForm->Transfers->Running().Running());
     ASSERT_TRUE(sim->Kill());
     const Clock::time_point killed = Clock::now();
-    const Clock::duration after = ReportedAfter(killed);
-    RecordProperty("reported_after_ms", static_cast<int>(after / 1ms));
-    EXPECT_LT(after, kReportedWithin);
-    EXPECT_EQ(errorShown, "Error [19] The MIDI device tonewright-sim went away during Bank Read: no bank was received");
+    EXPECT_LT(ReportedAfter(killed), kReportedWithin);
+    EXPECT_EQ(Shown(), "Error [19] The MIDI device tonewright-sim went away during Bank Read: no bank was received");
     EXPECT_EQ(StatusText(), "Bank Read: the device went away");
     ExpectClosedAndNothingMoreSent();
 }
@@ -177,8 +93,8 @@ protected:
 TEST_F(Reconnect, SimulatorStartedAgainIsReconnected) {
     ASSERT_TRUE(MainForm->Play->DeviceReconnect->isChecked());
     ASSERT_TRUE(sim->Kill());
-    ASSERT_TRUE(RunUntil(Lost));
-    EXPECT_EQ(errorShown, "");  // nothing ran: nothing to report
+    ASSERT_TRUE(RunUntil([this] { return Lost(); }));
+    EXPECT_EQ(Shown(), "");  // nothing ran: nothing to report
 
     laterSim = std::make_unique<tw::testing::SimProcess>();
     ASSERT_TRUE(laterSim->Ready()) << laterSim->Error();

@@ -42,7 +42,7 @@ void DeviceSession::Send(tw::OutMessage message, const std::string& what) {
 
 std::vector<tw::SendQueue::Id> DeviceSession::StopSends() {
     std::vector<tw::SendQueue::Id> dropped = sends_.Clear();
-    if (failing_) dropped.push_back(*failing_);
+    dropped.insert(dropped.end(), unsent_.begin(), unsent_.end());
     for (tw::SendQueue::Id id : dropped) done_.erase(id);
     if (done_.empty()) applies_.stop();
     return dropped;
@@ -66,9 +66,9 @@ void DeviceSession::ApplySends() {
         // the services' count has moved: gone, it is told as the loss alone,
         // as a message that did not reach the device.
         if (report.code != 0 && state_ == DeviceState::Open) {
-            failing_ = report.id;
+            unsent_ = {report.id};
             LookAtPorts();
-            failing_.reset();
+            unsent_.clear();
         }
         const auto it = done_.find(report.id);
         if (it == done_.end()) continue;
@@ -172,9 +172,14 @@ void DeviceSession::Lose() {
     lostIn_ = MidiInDeviceName();
     lostOut_ = MidiDeviceName();
     state_ = DeviceState::Closed;
+    // Nothing more begins, so that nothing is logged as sent after the loss;
+    // the transfer hears of what was dropped when it empties the queue.
+    const std::vector<tw::SendQueue::Id> dropped = sends_.Clear();
+    unsent_.insert(unsent_.end(), dropped.begin(), dropped.end());
     LogLine("The MIDI device " + lostOut_ + " went away");
-    Tell(DeviceEvent::Lost);  // the transfer empties the queue of its own first
+    Tell(DeviceEvent::Lost);
     StopSends();
+    unsent_.clear();
     done_.clear();  // the loss is the report of every message handed to the pair
     Tell(DeviceEvent::Closing);
     MidiClose();  // what closing ports that are gone says is of no use

@@ -16,7 +16,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,8 +89,8 @@ public:
     // failure of what ("sending SYSEX edit command to Midi output device").
     void Send(tw::OutMessage message, const std::string& what);
     // Stop: drops every message not yet begun (no done is told of them) and
-    // returns their ids, with that of a send that failed as the pair went
-    // away. Closing the pair does this first.
+    // returns their ids, with those of the messages that did not reach a
+    // pair as it went away. Closing the pair does this first.
     std::vector<tw::SendQueue::Id> StopSends();
     // Tells what the queue has reported so far; the timer does this too, and
     // the receive path first, so that an answer finds its request out.
@@ -124,7 +123,9 @@ private:
     tw::SendQueue sends_;
     std::map<tw::SendQueue::Id, SendDone> done_;  // of the messages handed, until told
     std::deque<tw::SendQueue::Report> reports_;   // taken from the queue, not yet told
-    std::optional<tw::SendQueue::Id> failing_;    // a failed send, while the ports are looked at
+    // While the ports are looked at and a loss is told: messages that will
+    // not reach the pair (a send that failed, those dropped as it went).
+    std::vector<tw::SendQueue::Id> unsent_;
     QTimer applies_;
     QTimer watch_;
     std::uint64_t changesSeen_ = 0;
