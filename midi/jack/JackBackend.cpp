@@ -30,13 +30,15 @@ void AddPorts(jack_client_t* client, unsigned long joins, std::vector<JackBacken
     jack_free(names);
 }
 
-// Both directions with one client; nothing where no server runs.
-void List(std::vector<JackBackend::Port>& outs, std::vector<JackBackend::Port>& ins) {
+// Both directions with one client; false where none opens (no server runs,
+// or it did not take the client).
+bool List(std::vector<JackBackend::Port>& outs, std::vector<JackBackend::Port>& ins) {
     jack_client_t* client = OpenClient(kClientName);
-    if (!client) return;
+    if (!client) return false;
     AddPorts(client, JackPortIsInput, outs);
     AddPorts(client, JackPortIsOutput, ins);
     jack_client_close(client);
+    return true;
 }
 
 }  // namespace
@@ -60,16 +62,28 @@ bool JackBackend::HoldsDeadClients() const { return Dead(out_) || Dead(in_); }
 
 int JackBackend::Count(Direction direction) {
     std::vector<Port>& ports = Ports(direction);
-    ports.clear();
     std::optional<std::vector<Port>> ins = std::exchange(insAhead_, std::nullopt);
-    if (HoldsDeadClients()) return 0;
-    if (direction == Direction::Out) {
-        List(ports, insAhead_.emplace());
-    } else if (ins) {
+    if (HoldsDeadClients()) {
+        ports.clear();
+        return 0;
+    }
+    if (direction == Direction::In && ins) {
         ports = std::move(*ins);
+        return static_cast<int>(ports.size());
+    }
+    std::vector<Port> outs;
+    std::vector<Port> found;
+    if (!List(outs, found) && (out_.port || in_.port)) {
+        // The server our ports are on has not ended: a look that failed
+        // for a moment (a loaded server) tells nothing of its ports.
+        if (direction == Direction::Out) insAhead_ = inPorts_;
+        return static_cast<int>(ports.size());
+    }
+    if (direction == Direction::Out) {
+        ports = std::move(outs);
+        insAhead_ = std::move(found);
     } else {
-        std::vector<Port> outs;
-        List(outs, ports);
+        ports = std::move(found);
     }
     return static_cast<int>(ports.size());
 }
