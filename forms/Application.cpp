@@ -46,7 +46,11 @@ bool Application::Terminated() { return g_terminated; }
 
 void Application::ShowException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, g_title, message, QMessageBox::Ok);
-    box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // a window of no form's: the desktop's font
+    // A window of no form's: the desktop's font, whole, not filled in from
+    // the application's.
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    desktop.setResolveMask(QFont::AllPropertiesResolved);
+    box.setFont(desktop);
     box.exec();
 }
 

@@ -49,9 +49,11 @@ void SetupApplication() {
     QApplication::setWindowIcon(QPixmap::fromImage(ProgramIcon()));
     // The windows' own font for the application as well: a text box lays
     // its text out in the application's font before it takes the window's,
-    // which cost a font loaded for nothing. Tooltips keep the desktop's.
+    // which cost a font loaded for nothing. Tooltips keep the desktop's, and
+    // the desktop's fonts for kinds of widget stay (QApplication::setFont
+    // would drop them).
     QToolTip::setFont(QToolTip::font());
-    QApplication::setFont(tw::forms::DesignFont(tw::forms::kWindowFontPixels));
+    QGuiApplication::setFont(tw::forms::DesignFont(tw::forms::kWindowFontPixels));
     tw::forms::Application::SetTitle("Tonewright");
 }
 

@@ -1,6 +1,8 @@
 // The log, error and About windows.
 #include <QDockWidget>
+#include <QFontDatabase>
 #include <QPushButton>
+#include <QToolTip>
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/windows/Error.h"
 #include "app/tests/AppFixture.h"
 #include "common/Log.h"
+#include "forms/Font.h"
 #include "forms/Screen.h"
 #include "testing/ModalDriver.h"
 
@@ -26,6 +29,14 @@ TEST_F(WindowsTest, LogStartsWithTheCreationLinesThenStartup) {
     const QStringList lines = FormDebug->MemoLog->Lines();
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"Create", "FormError create", "Starting..."}));
+}
+
+// The application's font is the windows' own, so that nothing loads another
+// font for nothing; tooltips, shown outside any window, keep the desktop's.
+TEST_F(WindowsTest, TheApplicationTakesTheWindowsFontAndTooltipsKeepTheDesktops) {
+    EXPECT_EQ(QApplication::font(), tw::forms::DesignFont(tw::forms::kWindowFontPixels));
+    EXPECT_EQ(QToolTip::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    EXPECT_EQ(MainForm->font(), QApplication::font());
 }
 
 // The windows the user has not asked for yet are not there: after start-up

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 #include <stdexcept>
 
 #include "forms/Application.h"
+#include "forms/Font.h"
 #include "testing/ModalDriver.h"
 
 namespace {
@@ -31,19 +33,25 @@ char* g_argv[] = {g_name, nullptr};
 TEST(ApplicationTest, ExceptionEscapingAnEventIsShownAndDeliveryGoesOn) {
     tw::forms::Application app(g_argc, g_argv);
     tw::forms::Application::SetTitle("Tonewrighter");
+    // The program's own font for the application: the box, a window of no
+    // form's, keeps the desktop's.
+    QGuiApplication::setFont(tw::forms::DesignFont(tw::forms::kWindowFontPixels));
     FaultyWidget widget;
     QString title, text;
+    QFont font;
     tw::testing::ModalDriver user([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        font = box->font();
         box->button(QMessageBox::Ok)->click();
     });
     QEvent fault(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&widget, &fault));
     EXPECT_EQ(title, "Tonewrighter");
     EXPECT_EQ(text, "Access violation");
+    EXPECT_EQ(font, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     // Later events reach the widget as usual.
     QEvent polish(QEvent::Polish);
     EXPECT_TRUE(QCoreApplication::sendEvent(&widget, &polish));
