@@ -17,8 +17,8 @@
 #include "common/Display.h"
 #include "common/Log.h"
 #include "forms/Application.h"
-#include "forms/Font.h"
 #include "forms/DeferredIconStyle.h"
+#include "forms/Font.h"
 
 namespace tw::app {
 
