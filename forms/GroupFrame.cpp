@@ -6,6 +6,8 @@
 #include <QRect>
 #include <optional>
 
+#include "forms/Bands.h"
+
 namespace tw::forms {
 namespace {
 
@@ -44,9 +46,11 @@ bool DrawGroupFrame(QPainter& painter, const QRect& rect) {
     painter.drawPixmap(QPoint(left, top), *picture, QRect(0, 0, kMargin, kMargin));
     painter.drawPixmap(QRect(left + kMargin, top, width, kMargin), *picture, across);
     painter.drawPixmap(QPoint(right, top), *picture, QRect(pw - kMargin, 0, kMargin, kMargin));
-    painter.drawPixmap(QRect(left, top + kMargin, kMargin, height), *picture, down);
-    painter.fillRect(QRect(left + kMargin, top + kMargin, width, height), QColor::fromRgba(kInside));
-    painter.drawPixmap(QRect(right, top + kMargin, kMargin, height), *picture, down.translated(pw - kMargin, 0));
+    DrawInBands(painter, QRect(left, top + kMargin, rect.width(), height), [&] {
+        painter.drawPixmap(QRect(left, top + kMargin, kMargin, height), *picture, down);
+        painter.fillRect(QRect(left + kMargin, top + kMargin, width, height), QColor::fromRgba(kInside));
+        painter.drawPixmap(QRect(right, top + kMargin, kMargin, height), *picture, down.translated(pw - kMargin, 0));
+    });
     painter.drawPixmap(QPoint(left, bottom), *picture, QRect(0, ph - kMargin, kMargin, kMargin));
     painter.drawPixmap(QRect(left + kMargin, bottom, width, kMargin), *picture, across.translated(0, ph - kMargin));
     painter.drawPixmap(QPoint(right, bottom), *picture, QRect(pw - kMargin, ph - kMargin, kMargin, kMargin));

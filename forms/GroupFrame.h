@@ -4,7 +4,7 @@
 // the picture's inside, one colour and most of the frame's area, filled as
 // that colour instead of stretched as a picture at every paint. A panel of
 // a dozen group boxes repainted whole spent a sixth of its time stretching
-// those insides.
+// those insides. The sides and the inside go in bands (forms/Bands.h).
 class QPainter;
 class QRect;
 

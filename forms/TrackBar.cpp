@@ -5,6 +5,7 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
+#include "forms/Bands.h"
 #include "forms/WheelNotches.h"
 
 namespace tw::forms {
@@ -49,6 +50,7 @@ void TrackBar::SetFilledFromMax(bool fromMax) {
 
 // The styles fill from the Min end. From the other end, the handle stands at
 // the same place: the position mirrored in a bar that runs the other way.
+// A tall bar is drawn in bands (forms/Bands.h).
 void TrackBar::paintEvent(QPaintEvent*) {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -58,7 +60,8 @@ void TrackBar::paintEvent(QPaintEvent*) {
         option.sliderPosition = option.maximum - option.sliderPosition + option.minimum;
         option.sliderValue = option.maximum - option.sliderValue + option.minimum;
     }
-    QStylePainter(this).drawComplexControl(QStyle::CC_Slider, option);
+    QStylePainter painter(this);
+    DrawInBands(painter, rect(), [&] { painter.drawComplexControl(QStyle::CC_Slider, option); });
 }
 
 }  // namespace tw::forms

@@ -101,6 +101,10 @@ result($log; "LogOneMoreLine/1000") as $log1
   roundtrip("Patch Read until the patch is shown"; "PatchRead"; 5),
   roundtrip("Bank Read until patch 0 is shown"; "BankRead"; 10),
   roundtrip("Bank Read into another bank (every patch and list row changes)"; "BankReadIntoAnotherBank"; 10),
+  (result($windows; "LockBank/lock:1") as $l | result($windows; "LockBank/lock:0") as $f
+   | if $l == null or $f == null then row("The bank locked for a transfer and freed: the panel greyed and back, with the repaint"; "not measured"; "≤ 5 ms"; "-")
+     else row("The bank locked for a transfer and freed: the panel greyed and back, with the repaint (instructions \(counted("LockBank/lock:1") // 0 | mi) and \(counted("LockBank/lock:0") // 0 | mi)), the slower of the two";
+              "\([$l, $f] | map(ms) | max | num(2)) ms"; "≤ 5 ms"; verdict([$l, $f] | map(ms) | max <= 5)) end),
   (result($sends; "LiveAuditionDrag") as $d
    | if $d == null then row("A bar dragged with Live Audition on"; "not measured"; "≤ 5 ms"; "-")
      else row("A bar dragged with Live Audition on for 2 s: the window thread's longest stall (\($d.dumps | num(0)) dumps, \($d.gap_mean_ms | num(1)) ms apart on average, at least \($d.gap_min_ms | num(1)) ms, wire time \($d.wire_ms | num(1)) ms; the last one \(if $d.last_exact == 1 then "exact" else "NOT the patch as left" end))";

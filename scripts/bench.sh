@@ -30,7 +30,7 @@ gbench() {  # gbench <result name> <program> [options...]
 }
 echo "Running the benchmarks..." >&2
 gbench bank "$b/tonewright_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|PlainControls|MoveOneBar|EditOneBarByKey|PlainEdit)' \
+gbench windows "$b/tonewright_gui_bench" --benchmark_filter='^(ReceiveBankDump|ShowPatch|PlainControls|MoveOneBar|EditOneBarByKey|PlainEdit|LockBank)' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 gbench log "$b/tonewright_gui_bench" --benchmark_filter='^LogOneMoreLine' --benchmark_min_time=2
 gbench collection "$b/tonewright_collection_bench"
@@ -65,7 +65,7 @@ cg=$out/callgrind
 rm -rf "$cg"
 mkdir -p "$cg"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$cg/windows.%p" "$b/tonewright_gui_bench" \
-    --benchmark_filter='^(ShowPatch/.*/paint:1/|PlainControls|EditOneBarByKey|PlainEdit)' >"$out/callgrind.txt" 2>&1
+    --benchmark_filter='^(ShowPatch/.*/paint:1/|PlainControls|EditOneBarByKey|PlainEdit|LockBank)' >"$out/callgrind.txt" 2>&1
 count() {  # count <name> <data folder> <program>
     XDG_DATA_HOME="$work/$2" valgrind --tool=callgrind --callgrind-out-file="$cg/$1" "$b/$3" >>"$out/callgrind.txt" 2>&1 || true
 }

@@ -1,6 +1,6 @@
 // Group boxes keep the places of their caption and frame between paints;
 // they must still look exactly as the application's style draws a group
-// box, and follow a new caption, size or font.
+// box, and follow a new caption, size, font or enabled state.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +24,7 @@ QImage PlainDrawing(const QGroupBox& like) {
     QGroupBox plain(like.title());
     plain.setFont(like.font());
     plain.resize(like.size());
+    plain.setEnabled(like.isEnabled());
     return plain.grab().toImage();
 }
 
@@ -54,6 +55,11 @@ TEST_F(GroupBoxStyleTest, LooksAsTheStyleDrawsAGroupBoxThroughChangesOfCaptionSi
 
     box.resize(240, 120);
     EXPECT_EQ(box.grab().toImage(), PlainDrawing(box)) << "new size";
+    box.resize(240, 260);
+    EXPECT_EQ(box.grab().toImage(), PlainDrawing(box)) << "taller than a band";
+    box.setEnabled(false);
+    EXPECT_EQ(box.grab().toImage(), PlainDrawing(box)) << "greyed";
+    box.setEnabled(true);
 
     box.setFont(tw::forms::DesignFont(16));
     EXPECT_GT(Caption(box).height(), shortCaption.height());

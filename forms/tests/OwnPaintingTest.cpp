@@ -2,7 +2,7 @@
 // caption laid out once, a radio circle's cached picture) must show what Qt's
 // own controls show beside them: the text as it is now, the selection as it
 // is now, the focus frame, and at a zoom the larger circle, not the small one
-// scaled. Compared with a plain Qt control drawn in the same run, not with
+// scaled; a tall bar or frame drawn in bands, as drawn in one go. Compared with a plain Qt control drawn in the same run, not with
 // stored pictures.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "forms/Containers.h"
 #include "forms/Font.h"
 #include "forms/Form.h"
+#include "forms/TrackBar.h"
 #include "forms/Zoom.h"
 #include "testing/QtApp.h"
 
@@ -57,6 +59,24 @@ protected:
         for (QWidget* root : {&own, &plain}) root->setFont(DesignFont(kWindowFontPixels));
     }
 };
+
+// A bar taller than the bands it is drawn in looks as a plain slider does,
+// enabled or greyed, wherever its handle stands.
+TEST_F(OwnPaintingTest, ATallBarLooksAsAPlainSliderDoes) {
+    auto* bar = new TrackBar(&own, "Tall", Qt::Vertical, 0, 127);
+    auto* slider = new QSlider(Qt::Vertical, &plain);
+    slider->setRange(0, 127);
+    slider->setInvertedAppearance(true);
+    for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(slider)}) w->resize(22, 300);
+    for (const bool enabled : {true, false})
+        for (const int position : {0, 40, 127}) {
+            bar->setEnabled(enabled);
+            slider->setEnabled(enabled);
+            bar->SetPosition(position);
+            slider->setValue(position);
+            EXPECT_EQ(Drawn(*bar), Drawn(*slider)) << "enabled " << enabled << ", at " << position;
+        }
+}
 
 struct CaptionCase {
     Qt::Alignment alignment;
