@@ -149,10 +149,11 @@ void DeviceSession::EndSearch() {
     Tell(DeviceEvent::Closed);
 }
 
-// A search lists and opens for itself; what changed meanwhile is looked at
-// once it has ended.
+// A search lists and opens for itself, and a loss is told to its end (its
+// error window up as long as the user reads it): what changed meanwhile is
+// looked at once they are over.
 void DeviceSession::Watch() {
-    if (MidiPortChanges() == changesSeen_ || state_ == DeviceState::Searching) return;
+    if (MidiPortChanges() == changesSeen_ || state_ == DeviceState::Searching || losing_) return;
     LookAtPorts();
 }
 
@@ -172,6 +173,7 @@ void DeviceSession::Lose() {
     lostIn_ = MidiInDeviceName();
     lostOut_ = MidiDeviceName();
     state_ = DeviceState::Closed;
+    losing_ = true;
     // Nothing more begins, so that nothing is logged as sent after the loss;
     // the transfer hears of what was dropped when it empties the queue.
     const std::vector<tw::SendQueue::Id> dropped = sends_.Clear();
@@ -183,6 +185,7 @@ void DeviceSession::Lose() {
     done_.clear();  // the loss is the report of every message handed to the pair
     Tell(DeviceEvent::Closing);
     MidiClose();  // what closing ports that are gone says is of no use
+    losing_ = false;
     Tell(DeviceEvent::Closed);
 }
 

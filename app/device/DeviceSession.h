@@ -126,6 +126,7 @@ private:
     // While the ports are looked at and a loss is told: messages that will
     // not reach the pair (a send that failed, those dropped as it went).
     std::vector<tw::SendQueue::Id> unsent_;
+    bool losing_ = false;  // while a loss is told, until its pair is closed
     QTimer applies_;
     QTimer watch_;
     std::uint64_t changesSeen_ = 0;

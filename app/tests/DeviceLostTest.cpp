@@ -246,6 +246,35 @@ TEST_F(DeviceLostTest, PortsComingBackReconnectWithoutRestartingTheTransfer) {
     EXPECT_FALSE(MainForm->Transfers->Running().Running());
 }
 
+// The ports come back while the user still reads the loss's error window,
+// the loss found by a failed send (the session's port timer free to run
+// meanwhile): opened again once the window is dismissed and the lost pair
+// closed.
+TEST_F(DeviceLostTest, PortsBackWhileTheLossIsShownReconnectOnceItIsDismissed) {
+    SetSettingValue("Device/WriteGapMs", 300);
+    VerifyWrites(false);
+    StartupOpeningTheDevice();
+    tw::testing::ModalDriver confirm([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+    });
+    MainForm->QuadBankWrite->click();
+    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
+    errors = std::make_unique<tw::testing::ModalUser>([this](QWidget* modal) {
+        if (modal != FormError) return;
+        shown = FormError->LabelError->Caption();
+        service.ChangePorts({"tonewright-sim"}, {"tonewright-sim"});
+        RunFor(300);  // still reading
+        FormError->ButtonOk->click();
+    });
+    service.PortsGoUntold(tw::midi::MMSYSERR_NODRIVER);
+    ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
+    ASSERT_TRUE(RunUntil([] { return StatusDevice() == "tonewright-sim"; })) << StatusDevice().toStdString();
+    EXPECT_EQ(StatusText(), "Reconnected to tonewright-sim");
+    EXPECT_TRUE(DeviceCommandsOpen());
+    EXPECT_EQ(service.openOut, 0);
+    EXPECT_EQ(service.openIn, 0);
+}
+
 // An interface plugged in again comes back under other numbers: the same
 // device all the same.
 TEST_F(DeviceLostTest, AnInterfacePluggedInAgainUnderOtherNumbersReconnects) {
