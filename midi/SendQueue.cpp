@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Log.h"
 #include "midi/SendSysEx.h"
 
 namespace tw {
@@ -69,10 +70,14 @@ void SendQueue::Run() {
         }
         Entry entry = std::move(waiting_.front());
         waiting_.pop_front();
-        lock.unlock();
         const std::vector<std::uint8_t>& bytes = entry.message.bytes;
+        // Logged as it begins, before the lock is given up: a Clear (a Stop,
+        // a device lost) finds each message either logged and begun or
+        // gone, so that no TX line follows what the clearer logs next.
+        LogBytes(entry.message.caption, static_cast<int>(bytes.size()), bytes.data());
+        lock.unlock();
         const Clock::time_point start = Clock::now();
-        const int code = SendSysEx(bytes.data(), bytes.size(), entry.message.caption);
+        const int code = SendSysEx(bytes.data(), bytes.size());
         // A device that returns before its wire time is over still has the
         // message on the wire.
         const Clock::time_point done = Clock::now();

@@ -34,8 +34,7 @@ const Reason kSendReasons[] = {
 
 }  // namespace
 
-int SendSysEx(const std::uint8_t* bytes, std::size_t count, std::string_view caption) {
-    LogBytes(caption, static_cast<int>(count), bytes);
+int SendSysEx(const std::uint8_t* bytes, std::size_t count) {
     const int result = midi::OutLongMsg(bytes, count);
     if (result != midi::MMSYSERR_NOERROR) return result;
     const Clock::time_point deadline = Clock::now() + WireTime(count) + kSendMargin;

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tw {
 
@@ -14,14 +13,14 @@ constexpr std::chrono::microseconds WireTime(std::size_t count) {
     return std::chrono::microseconds(320 * static_cast<long>(count));
 }
 
-// Logs the message with LogBytes under the caption, sends it, and waits
-// until the device is done with it: 0, or the device layer's code
+// Sends the message and waits until the device is done with it: 0, or the
+// device layer's code
 // (MMSYSERR_INVALHANDLE with no device open). A device that is not done
 // within the message's time on the MIDI line plus a margin gives
 // MIDIERR_STILLPLAYING and a log line. It waits, so only the send queue's
 // thread (SendQueue) and the tests call it, never the window thread. The
 // caller's bytes are free again on return.
-int SendSysEx(const std::uint8_t* bytes, std::size_t count, std::string_view caption);
+int SendSysEx(const std::uint8_t* bytes, std::size_t count);
 
 // Why the device layer's code stopped a message: "no MIDI output device is
 // open", ...

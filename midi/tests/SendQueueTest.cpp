@@ -145,6 +145,8 @@ TEST_F(SendQueueTest, WithNoDeviceOpenEachMessageFails) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].code, midi::MMSYSERR_INVALHANDLE);
     EXPECT_EQ(SendFailureReason(reports[0].code), "no MIDI output device is open");
+    // The bytes are still logged, as they were tried.
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 // A drag hands a dump for every move: the wire carries what it can, always

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Log.h"
 #include "midi/MidiCodes.h"
 #include "midi/MidiDevices.h"
 #include "midi/SendSysEx.h"
@@ -30,8 +31,10 @@ protected:
     void TearDown() override { midi::OutClose(); }
 };
 
+// As the send queue sends it: its log line, then the bytes.
 int Send(const OutMessage& message) {
-    return SendSysEx(message.bytes.data(), message.bytes.size(), message.caption);
+    LogBytes(message.caption, static_cast<int>(message.bytes.size()), message.bytes.data());
+    return SendSysEx(message.bytes.data(), message.bytes.size());
 }
 
 struct SmallCase {

@@ -360,7 +360,7 @@ TEST_P(Exchange, FromTheUnit) {
 TEST_P(Exchange, ToTheUnit) {
     const std::unique_ptr<UnitSide> unit = route.unit();
     Open(route.port);
-    for (const Bytes& m : example.messages) ASSERT_EQ(SendSysEx(m.data(), m.size(), "TX"), 0);
+    for (const Bytes& m : example.messages) ASSERT_EQ(SendSysEx(m.data(), m.size()), 0);
     const Bytes got = unit->Take(all.size());
     EXPECT_TRUE(SameBytes(WithoutRealTime(all), WithoutRealTime(got)));
     EXPECT_EQ(RealTimeCount(got), RealTimeCount(all));
@@ -385,12 +385,12 @@ TEST_P(WithTheSimulator, BankReadAndWrite) {
     Open("tonewright-sim");
     const PatchBankData bank = sim::BuiltInPatterns();
     const Bytes request = DataRequestMessage(PROG_ALL);
-    ASSERT_EQ(SendSysEx(request.data(), request.size(), "TX"), 0);
+    ASSERT_EQ(SendSysEx(request.data(), request.size()), 0);
     EXPECT_TRUE(SameBytes(BankDumpMessage(bank), Received(kBankDumpSize)));
 
     for (int n = 0; n < kBankSize; ++n) {
         const Bytes dump = ProgramDumpMessage(static_cast<std::uint8_t>(n), bank[kBankSize - 1 - n]);
-        ASSERT_EQ(SendSysEx(dump.data(), dump.size(), "TX"), 0);
+        ASSERT_EQ(SendSysEx(dump.data(), dump.size()), 0);
     }
     ASSERT_TRUE(sim.WaitFor("program dump 99, stored"));
     for (int n = 0; n < kBankSize; ++n) {
@@ -461,10 +461,10 @@ TEST_F(PortGone, WhileTheEditorSends) {
         EXPECT_LT(unit->Take(0).size(), dump.size());
         unit.reset();
     });
-    EXPECT_EQ(SendSysEx(dump.data(), dump.size(), "TX"), 0);
+    EXPECT_EQ(SendSysEx(dump.data(), dump.size()), 0);
     leave.join();
     const Bytes request = DataRequestMessage(0);
-    EXPECT_EQ(SendSysEx(request.data(), request.size(), "TX"), midi::MMSYSERR_NODRIVER);
+    EXPECT_EQ(SendSysEx(request.data(), request.size()), midi::MMSYSERR_NODRIVER);
     ExpectToldAsTheLossAlone(changes);
 }
 
