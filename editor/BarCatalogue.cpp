@@ -47,10 +47,10 @@ constexpr BarDescriptor kBars[] = {
     {"TapVol",               V,  "TapVolVal",               Hint,   Param,  {"DelayTap", 36, 40, 84, Below},        {"TapVolLabel", "Vol"}},
     {"TapPan",               V,  "TapPanVal",               Hint,   Param,  {"DelayTap", 69, 40, 84, Below},        {"TapPanLabel", "Pan"}},
     {"TapFeedback",          V,  "TapFeedbackVal",          Hint,   Param,  {"DelayTap", 102, 40, 84, Below},       {"TapFeedbackLabel", "FBack"}},
-    // Resonator
-    {"ResTune",              H,  "ResTuneVal",              NoHint, NoEvent,{"QuadResonator", 8, 70, 150},          {"ResTuneLabel", "Tune"}},
-    {"ResDecay",             H,  "ResDecayVal",             NoHint, NoEvent,{"QuadResonator", 8, 120, 150},         {"ResDecayLabel", "Decay"}},
-    {"ResAmp",               H,  "ResAmpVal",               NoHint, NoEvent,{"QuadResonator", 8, 170, 150},         {"ResAmpLabel", "Amplitude"}},
+    // Resonator: narrow enough for the place the EQ's resonators leave it
+    {"ResTune",              H,  "ResTuneVal",              NoHint, NoEvent,{"QuadResonator", 8, 76, 90},           {"ResTuneLabel", "Tune"}},
+    {"ResDecay",             H,  "ResDecayVal",             NoHint, NoEvent,{"QuadResonator", 8, 124, 90},          {"ResDecayLabel", "Decay"}},
+    {"ResAmp",               H,  "ResAmpVal",               NoHint, NoEvent,{"QuadResonator", 8, 172, 90},          {"ResAmpLabel", "Amplitude"}},
     // Pitch
     {"PitchSpeed",           V,  "PitchSpeedVal",           Hint,   Param,  {"QuadPitch", 6, 84, 104},              {"PitchSpeedLabel", "Speed"}},
     {"PitchDepth",           V,  "PitchDepthVal",           Hint,   Param,  {"QuadPitch", 46, 84, 104},             {"PitchDepthLabel", "Depth"}},

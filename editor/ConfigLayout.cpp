@@ -26,12 +26,23 @@ static_assert(std::size(kPlaces) == kConfigCount, "one place per configuration")
 
 constexpr Place kOtherPlace = {420, nullptr};
 
+// The resonator configuration shows the resonator box where the form puts
+// it, the delay box moved aside. The EQ's resonators come with a delay box
+// at that place, a pitch box and an EQ box: only the corner right of the
+// pitch box, above the EQ, is left, and the box takes that corner's width,
+// its right edge in line with the 3-band EQ's below.
+constexpr Rect kResonatorPlace = {420, 1, 203, 217};
+constexpr Rect kEqResonatorsPlace = {866, 1, 128, 217};
+
 }  // namespace
 
 ConfigLayout LayoutOf(int c) {
     const bool listed = c >= 0 && c < static_cast<int>(std::size(kPlaces));
     const Place& place = listed ? kPlaces[c] : kOtherPlace;
-    return {SectionsOf(c), place.delayLeft, place.pitchLine};
+    const ConfigSections& sections = SectionsOf(c);
+    return {sections, place.delayLeft,
+            sections.resonator == ResonatorLayout::WithEqResonators ? kEqResonatorsPlace : kResonatorPlace,
+            place.pitchLine};
 }
 
 }  // namespace tw::editor

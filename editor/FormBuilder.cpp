@@ -230,8 +230,8 @@ void BuildOtherControls(QWidget* panel) {
     AddNumberBox(tap, "TapNumber", 1, "UpDown2", 1, kSlots, false, {52, 14, 22, 20});
 
     QWidget* resonator = Find(panel, "QuadResonator");
-    AddLabel(resonator, "ResNumberLabel", "Resonator Number", {8, 22, 100, 16});
-    AddNumberBox(resonator, "ResNumber", 1, "ResUpDown", 0, 99, true, {110, 20, 22, 20});
+    AddLabel(resonator, "ResNumberLabel", "Resonator Number", {8, 18, 100, 16});
+    AddNumberBox(resonator, "ResNumber", 1, "ResUpDown", 0, 99, true, {8, 36, 22, 20});
 
     AddPrePost(panel, "ReverbInMix");
     AddPrePost(panel, "ReverbPreMix");

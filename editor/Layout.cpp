@@ -125,9 +125,14 @@ void QuadEditor::LayoutPreamp(int n) {
 
 void QuadEditor::LayoutResonator(int n) {
     const PatchRecord& patch = Shown(n);
-    const ResonatorLayout resonator = LayoutOf(patch.QuadConfig).resonator;
-    SetVisible({"QuadResonator"}, resonator == ResonatorLayout::Shown ||
-                                      (resonator == ResonatorLayout::WithEqResonators && patch.EqMode == 1));
+    const ConfigLayout layout = LayoutOf(patch.QuadConfig);
+    QWidget* box = Control("QuadResonator");
+    const bool shown = layout.resonator == ResonatorLayout::Shown ||
+                       (layout.resonator == ResonatorLayout::WithEqResonators && patch.EqMode == 1);
+    box->setVisible(shown);
+    if (!shown) return;
+    const Rect& at = layout.resonatorPlace;
+    forms::PlaceInDesign(box, {at.left, at.top, at.width, at.height});  // at the panel's zoom
 }
 
 }  // namespace tw::editor

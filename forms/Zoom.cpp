@@ -181,8 +181,12 @@ QRect DesignPlace(const QWidget* widget) {
 void MoveInDesign(QWidget* widget, QPoint place) {
     QRect design = DesignPlace(widget);
     design.moveTo(place);
-    if (widget->property(kRect).isValid()) widget->setProperty(kRect, design);
-    widget->move(Scaled(design, FactorAt(widget)).topLeft());
+    PlaceInDesign(widget, design);
+}
+
+void PlaceInDesign(QWidget* widget, QRect place) {
+    if (widget->property(kRect).isValid()) widget->setProperty(kRect, place);
+    widget->setGeometry(Scaled(place, FactorAt(widget)));
 }
 
 }  // namespace tw::forms

@@ -22,5 +22,7 @@ QRect DesignPlace(const QWidget* widget);
 // Moves widget to a design position, scaled by the zoom of the part it
 // stands in, now and at every later zoom.
 void MoveInDesign(QWidget* widget, QPoint place);
+// Moves and sizes widget so, as MoveInDesign moves it.
+void PlaceInDesign(QWidget* widget, QRect place);
 
 }  // namespace tw::forms

@@ -155,6 +155,25 @@ TEST_F(PanelZoomTest, TheDelayBoxMovesAtTheZoomInForce) {
     EXPECT_EQ(delay->geometry(), QRect(660, 1, 238, 217));
 }
 
+// So do the resonator box's place and width: at the form's place in the
+// resonator configuration, narrower beside the pitch box with the EQ's
+// resonators.
+TEST_F(PanelZoomTest, TheResonatorBoxIsPlacedAtTheZoomInForce) {
+    Records()[6].QuadConfig = 6;
+    Records()[7].QuadConfig = 0;
+    Records()[7].EqMode = 1;
+    QWidget* resonator = MainForm->findChild<QWidget*>("QuadResonator");
+    Press(Qt::Key_Plus);
+    Press(Qt::Key_Plus);
+    MainForm->Editor->ShowPatch(7);
+    EXPECT_EQ(resonator->geometry(), QRect(1299, 2, 192, 325));
+    MainForm->Editor->ShowPatch(6);
+    EXPECT_EQ(resonator->geometry(), QRect(630, 2, 305, 325));
+    MainForm->Editor->ShowPatch(7);
+    Press(Qt::Key_0);
+    EXPECT_EQ(resonator->geometry(), QRect(866, 1, 128, 217));
+}
+
 TEST_F(PanelZoomTest, TheZoomIsRememberedForTheNextRun) {
     Press(Qt::Key_Plus);
     Press(Qt::Key_Plus);

@@ -1,8 +1,13 @@
 // The configuration layout: which boxes and controls each configuration
-// shows, where the delay box stands, the delay mode list and its log lines.
+// shows, where the delay and resonator boxes stand, clear of each other and
+// of every other box, the delay mode list and its log lines.
+#include <QToolButton>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "editor/FormTables.h"
 #include "editor/tests/EditorFixture.h"
 #include "editor/tests/UserActions.h"
 
@@ -106,20 +111,76 @@ TEST_P(ConfigLayoutTest, ShowsTheBoxesOfTheConfigurationWhateverWasShownBefore) 
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ConfigLayoutTest, ::testing::ValuesIn(kConfigCases));
 
+// Every value of what decides which boxes show: each configuration and one
+// beyond the list, the EQ with resonators (1) or not (0, and 2 as any other
+// value), each delay mode and one beyond. Each is shown after every
+// configuration, as a configuration beyond the list keeps the reverb and
+// pitch boxes the one before showed.
+class BoxesApartTest : public EditorFixture, public ::testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+// No two boxes shown in one container cover each other, each lies whole
+// inside its container, and so does every control shown in it.
+TEST_P(BoxesApartTest, NoTwoShownBoxesOverlap) {
+    const auto [config, eqMode, delayMode] = GetParam();
+    constexpr int kShown = 10;
+    for (int before = 0; before < 8; ++before) {
+        PatchBank[before].QuadConfig = static_cast<std::uint8_t>(before);
+        PatchBank[before].EqMode = 1;
+        SelectPatch(editor, before);
+        PatchBank[kShown].QuadConfig = static_cast<std::uint8_t>(config);
+        PatchBank[kShown].EqMode = static_cast<std::uint8_t>(eqMode);
+        PatchBank[kShown].DelayMode = static_cast<std::uint8_t>(delayMode);
+        SelectPatch(editor, kShown);
+        SCOPED_TRACE("after configuration " + std::to_string(before));
+
+        std::vector<const QWidget*> shown;
+        for (const ContainerDescriptor& row : Containers()) {
+            const QWidget* box = editor.Control(row.name);
+            if (!box->isVisibleTo(panel.get())) continue;
+            const QRect at = box->geometry();
+            EXPECT_TRUE(box->parentWidget()->rect().contains(at)) << row.name << " leaves " << row.parent;
+            for (const QWidget* other : shown) {
+                if (other->parentWidget() != box->parentWidget()) continue;
+                EXPECT_FALSE(at.intersects(other->geometry()))
+                    << row.name << " covers " << other->objectName().toStdString();
+            }
+            shown.push_back(box);
+        }
+        for (const QWidget* w : panel->findChildren<QWidget*>()) {
+            // An up-down's arrows are its own.
+            if (w->objectName().isEmpty() || qobject_cast<const QToolButton*>(w) || !w->isVisibleTo(panel.get()))
+                continue;
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << w->objectName().toStdString() << " leaves " << w->parentWidget()->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, BoxesApartTest,
+                         ::testing::Combine(::testing::Range(0, 9), ::testing::Values(0, 1, 2),
+                                            ::testing::Range(0, 5)));
+
 using DelayLayoutTest = EditorFixture;
 
-// Configuration 0 with the EQ resonators shows the resonator box where the
-// delay box stands; the delay box, which works, is the one on top.
-TEST_F(DelayLayoutTest, TheDelayBoxStaysOnTopOfTheResonatorBox) {
-    PatchBank[4].QuadConfig = 0;
-    PatchBank[4].EqMode = 1;
-    SelectPatch(editor, 4);
-    const QWidget* delay = editor.Control("PanelQuadDelay");
-    ASSERT_TRUE(editor.Control("QuadResonator")->isVisibleTo(panel.get()));
-    for (const QPoint at : {QPoint(430, 30), QPoint(520, 120), QPoint(600, 200)}) {
-        const QWidget* hit = panel->childAt(at);
-        ASSERT_NE(hit, nullptr);
-        EXPECT_TRUE(hit == delay || delay->isAncestorOf(hit)) << hit->objectName().toStdString();
+// The EQ's resonators show the resonator box beside the delay box, which
+// keeps its place; a click in either goes to it.
+TEST_F(DelayLayoutTest, TheDelayBoxAndTheResonatorBoxEachTakeTheirClicks) {
+    for (const int config : {0, 3}) {
+        SCOPED_TRACE("configuration " + std::to_string(config));
+        PatchBank[4].QuadConfig = static_cast<std::uint8_t>(config);
+        PatchBank[4].EqMode = 1;
+        SelectPatch(editor, 4);
+        const QWidget* delay = editor.Control("PanelQuadDelay");
+        const QWidget* resonator = editor.Control("QuadResonator");
+        ASSERT_TRUE(resonator->isVisibleTo(panel.get()));
+        EXPECT_EQ(delay->pos(), QPoint(420, 1));
+        for (const QPoint at : {QPoint(430, 30), QPoint(520, 120), QPoint(600, 200), QPoint(880, 30),
+                                QPoint(930, 120), QPoint(980, 200)}) {
+            const QWidget* hit = panel->childAt(at);
+            ASSERT_NE(hit, nullptr);
+            const QWidget* owner = at.x() < 660 ? delay : resonator;
+            EXPECT_TRUE(hit == owner || owner->isAncestorOf(hit)) << hit->objectName().toStdString();
+        }
     }
 }
 
