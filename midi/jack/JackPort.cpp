@@ -98,9 +98,9 @@ int JackPort::Send(const std::uint8_t* bytes, std::size_t count) {
     return MMSYSERR_NOERROR;
 }
 
-bool JackPort::Sending() const {
-    return !ended_ && (Clock::now() < busyUntil_ || jack_ringbuffer_read_space(out_) > 0);
-}
+// By the wire's time alone: a server held up by a client that died takes
+// the message late, but the send is not what failed (the listing tells).
+bool JackPort::Sending() const { return !ended_ && Clock::now() < busyUntil_; }
 
 int JackPort::Process(jack_nframes_t frames, void* self) {
     auto* port = static_cast<JackPort*>(self);
