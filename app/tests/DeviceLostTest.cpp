@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         errors.reset();
+        confirm.reset();
         SetSettingValue("Device/WriteGapMs", 100);
         MidiWindowsFixture::TearDown();
     }
@@ -57,6 +59,13 @@ protected:
                !MainForm->Open->Enabled() && MainForm->Close->Enabled();
     }
 
+    // Answers a command's question (Bank Write's) with OK from here on.
+    void ConfirmQuestions() {
+        confirm.emplace([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+        });
+    }
+
     // The ports go; the error window that comes up is read and dismissed.
     void PortsGo(Names outs = {}, Names ins = {}) {
         ReadErrors();
@@ -79,6 +88,7 @@ protected:
     }
 
     std::unique_ptr<tw::testing::ModalUser> errors;
+    std::optional<tw::testing::ModalDriver> confirm;
     QString shown;
     int shownCount = 0;
     std::size_t sentWhenShown = 0;
@@ -130,9 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeviceLostTest, BankWriteStopsAtOnceSayingWhatWasWritten) {
     VerifyWrites(false);
     StartupOpeningTheDevice();
-    tw::testing::ModalDriver confirm([](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
-    });
+    ConfirmQuestions();
     MainForm->QuadBankWrite->click();
     ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 23; }));
     PortsGo();
@@ -158,9 +166,7 @@ TEST_F(DeviceLostTest, ASendFailingAsThePortsGoIsReportedAsTheLoss) {
     SetSettingValue("Device/WriteGapMs", 300);
     VerifyWrites(false);
     StartupOpeningTheDevice();
-    tw::testing::ModalDriver confirm([](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
-    });
+    ConfirmQuestions();
     MainForm->QuadBankWrite->click();
     ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
     ReadErrors();
@@ -191,9 +197,7 @@ class LostAwaiting : public DeviceLostTest, public ::testing::WithParamInterface
 TEST_P(LostAwaiting, ReportsWhatWasNotReceived) {
     StartupOpeningTheDevice();
     MainForm->Editor->QuadPatchNum->SetText("5");
-    tw::testing::ModalDriver confirm([](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
-    });
+    ConfirmQuestions();
     GetParam().command();
     ASSERT_TRUE(RunUntil([] { return MainForm->Transfers->Running().Awaiting(); }));
     EXPECT_EQ(service.Sent().size(), GetParam().sent);
@@ -223,9 +227,7 @@ TEST_F(DeviceLostTest, PortsComingBackReconnectWithoutRestartingTheTransfer) {
     VerifyWrites(false);
     StartupOpeningTheDevice();
     EXPECT_TRUE(MainForm->Play->DeviceReconnect->isChecked());  // on at first
-    tw::testing::ModalDriver confirm([](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
-    });
+    ConfirmQuestions();
     MainForm->QuadBankWrite->click();
     ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
     PortsGo();
@@ -254,9 +256,7 @@ TEST_F(DeviceLostTest, PortsBackWhileTheLossIsShownReconnectOnceItIsDismissed) {
     SetSettingValue("Device/WriteGapMs", 300);
     VerifyWrites(false);
     StartupOpeningTheDevice();
-    tw::testing::ModalDriver confirm([](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
-    });
+    ConfirmQuestions();
     MainForm->QuadBankWrite->click();
     ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
     errors = std::make_unique<tw::testing::ModalUser>([this](QWidget* modal) {
