@@ -27,6 +27,9 @@ constexpr const char* kProgram = "tonewright-jack-watch";
 constexpr int kLookAgainMs = 2000;
 // How long the program has to close its client once asked.
 constexpr int kCloseMs = 2000;
+// How long it has to find a server: libjack can wait without end on one
+// that is starting or ending.
+constexpr int kFindMs = 5000;
 
 // The build's, while there is one, else the installed one.
 const char* ProgramPath() {
@@ -103,11 +106,12 @@ bool JackPortWatch::WatchOnce() {
         return true;
     }
     bool ending = false;
+    bool found = false;  // its server, once told
     for (;;) {
         pollfd fds[2] = {{fromChild, POLLIN, 0}, {end_[0], POLLIN, 0}};
-        const int ready = poll(fds, ending ? 1 : 2, ending ? kCloseMs : -1);
+        const int ready = poll(fds, ending ? 1 : 2, ending ? kCloseMs : found ? -1 : kFindMs);
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) {  // asked to end, it did not: no client is left to close well
+        if (ready <= 0) {  // it did not end when asked, or found no server in time: started again
             kill(pid, SIGKILL);
             break;
         }
@@ -123,6 +127,7 @@ bool JackPortWatch::WatchOnce() {
         for (ssize_t i = 0; i < n; ++i) {
             // The end before the count: a listing the count brings about
             // must find the server's clients dead.
+            if (bytes[i] == 'r') found = true;
             if (bytes[i] == 'e') ++ends_;
             Count();  // a server found brings ports, and one ended takes them
         }
