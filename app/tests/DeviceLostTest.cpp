@@ -59,6 +59,21 @@ protected:
                !MainForm->Open->Enabled() && MainForm->Close->Enabled();
     }
 
+    // A Bank Write with no read-back under way, the device opened at start,
+    // until at least sent messages have gone.
+    void BankWriteUnderWay(std::size_t sent) {
+        VerifyWrites(false);
+        StartupOpeningTheDevice();
+        ConfirmQuestions();
+        MainForm->QuadBankWrite->click();
+        ASSERT_TRUE(RunUntil([this, sent] { return service.Sent().size() >= sent; }));
+    }
+    // What the Bank Write says when the loss stopped it after n programs.
+    static std::string BankWriteLost(std::size_t n) {
+        return "Error [19] The MIDI device tonewright-sim went away during Bank Write, after program " +
+               std::to_string(n) + " of 100: programs 0–" + std::to_string(n - 1) + " were written";
+    }
+
     // Answers a command's question (Bank Write's) with OK from here on.
     void ConfirmQuestions() {
         confirm.emplace([](QWidget* modal) {
@@ -138,17 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The Bank Write stops at once, says how far it came, and nothing more is
 // sent or logged as sent.
 TEST_F(DeviceLostTest, BankWriteStopsAtOnceSayingWhatWasWritten) {
-    VerifyWrites(false);
-    StartupOpeningTheDevice();
-    ConfirmQuestions();
-    MainForm->QuadBankWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 23; }));
+    ASSERT_NO_FATAL_FAILURE(BankWriteUnderWay(23));
     PortsGo();
     ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
-    const int n = static_cast<int>(sentWhenShown);
-    EXPECT_EQ(shown.toStdString(), "Error [19] The MIDI device tonewright-sim went away during Bank Write, after program " +
-                                       std::to_string(n) + " of 100: programs 0–" + std::to_string(n - 1) +
-                                       " were written");
+    EXPECT_EQ(shown.toStdString(), BankWriteLost(sentWhenShown));
     EXPECT_TRUE(Lost());
     EXPECT_EQ(StatusText(), "Bank Write: the device went away");
     EXPECT_FALSE(MainForm->Transfers->FormTransfer->Visible());
@@ -164,18 +172,11 @@ TEST_F(DeviceLostTest, BankWriteStopsAtOnceSayingWhatWasWritten) {
 TEST_F(DeviceLostTest, ASendFailingAsThePortsGoIsReportedAsTheLoss) {
     // The failure is looked at well before the next message is due.
     SetSettingValue("Device/WriteGapMs", 300);
-    VerifyWrites(false);
-    StartupOpeningTheDevice();
-    ConfirmQuestions();
-    MainForm->QuadBankWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
+    ASSERT_NO_FATAL_FAILURE(BankWriteUnderWay(3));
     ReadErrors();
     service.PortsGoUntold(tw::midi::MMSYSERR_NODRIVER);
     ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
-    const int n = static_cast<int>(sentWhenShown);
-    EXPECT_EQ(shown.toStdString(), "Error [19] The MIDI device tonewright-sim went away during Bank Write, after program " +
-                                       std::to_string(n) + " of 100: programs 0–" + std::to_string(n - 1) +
-                                       " were written");
+    EXPECT_EQ(shown.toStdString(), BankWriteLost(sentWhenShown));
     EXPECT_TRUE(Lost());
     EXPECT_EQ(StatusText(), "Bank Write: the device went away");
     RunFor(300);
@@ -224,12 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The ports come back under the same names: opened again and said so; the
 // Bank Write that was stopped does not start again by itself.
 TEST_F(DeviceLostTest, PortsComingBackReconnectWithoutRestartingTheTransfer) {
-    VerifyWrites(false);
-    StartupOpeningTheDevice();
+    ASSERT_NO_FATAL_FAILURE(BankWriteUnderWay(3));
     EXPECT_TRUE(MainForm->Play->DeviceReconnect->isChecked());  // on at first
-    ConfirmQuestions();
-    MainForm->QuadBankWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
     PortsGo();
     ASSERT_TRUE(RunUntil([this] { return !shown.isEmpty(); }));
     ASSERT_TRUE(Lost());
@@ -254,11 +251,7 @@ TEST_F(DeviceLostTest, PortsComingBackReconnectWithoutRestartingTheTransfer) {
 // closed.
 TEST_F(DeviceLostTest, PortsBackWhileTheLossIsShownReconnectOnceItIsDismissed) {
     SetSettingValue("Device/WriteGapMs", 300);
-    VerifyWrites(false);
-    StartupOpeningTheDevice();
-    ConfirmQuestions();
-    MainForm->QuadBankWrite->click();
-    ASSERT_TRUE(RunUntil([this] { return service.Sent().size() >= 3; }));
+    ASSERT_NO_FATAL_FAILURE(BankWriteUnderWay(3));
     errors = std::make_unique<tw::testing::ModalUser>([this](QWidget* modal) {
         if (modal != FormError) return;
         shown = FormError->LabelError->Caption();
