@@ -25,7 +25,7 @@
 #include "midi/Midi.h"
 #include "midi/MidiBackend.h"
 #include "midi/MidiCodes.h"
-#include "midi/RtMidiBackend.h"
+#include "midi/alsa/tests/RtMidiBackend.h"
 #include "midi/SendSysEx.h"
 #include "midi/alsa/SeqClient.h"
 #include "midi/alsa/SeqSender.h"

@@ -1,4 +1,4 @@
-#include "midi/RtMidiBackend.h"
+#include "midi/alsa/tests/RtMidiBackend.h"
 
 #include <rtmidi/RtMidi.h>
 
