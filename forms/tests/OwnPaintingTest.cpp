@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -76,6 +77,22 @@ TEST_F(OwnPaintingTest, ATallBarLooksAsAPlainSliderDoes) {
             slider->setValue(position);
             EXPECT_EQ(Drawn(*bar), Drawn(*slider)) << "enabled " << enabled << ", at " << position;
         }
+}
+
+// The looks a bar draws ahead of time, unseen, are the ones it shows.
+TEST_F(OwnPaintingTest, ABarsLooksDrawnAheadAreTheOnesItShows) {
+    auto* bar = new TrackBar(&own, "Bar", Qt::Vertical, 0, 127);
+    bar->resize(22, 300);
+    bar->SetPosition(40);
+    for (const bool enabled : {true, false}) {
+        QImage ahead(bar->size(), QImage::Format_RGB32);
+        ahead.fill(bar->palette().window().color());
+        QPainter painter(&ahead);
+        bar->Draw(painter, bar->Look(enabled, false));  // its window is not shown, so not active
+        painter.end();
+        bar->setEnabled(enabled);
+        EXPECT_EQ(ahead, Drawn(*bar)) << "enabled " << enabled;
+    }
 }
 
 struct CaptionCase {
