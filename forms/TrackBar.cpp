@@ -164,10 +164,4 @@ void TrackBar::DrawNextLook() {
     }
 }
 
-// For whoever cannot wait for the window to be idle.
-void TrackBar::DrawWaitingLooks() {
-    while (!TheLooks().waiting.empty()) DrawNextLook();
-    LooksTimer().stop();
-}
-
 }  // namespace tw::forms

@@ -38,8 +38,6 @@ public:
     // window or not, and the bar drawn with one.
     QStyleOptionSlider Look(bool enabled, bool active) const;
     void Draw(QPainter& painter, const QStyleOptionSlider& option) const;
-    // The looks of the bars waiting for an idle window, drawn now.
-    static void DrawWaitingLooks();
 
     NotifyEvent OnChange;
 
