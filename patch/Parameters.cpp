@@ -61,26 +61,41 @@ ValueRange RangeOf(const Parameter& p) {
 
 namespace {
 
+// Each field the table binds, once, with the first parameter that shows it
+// and that parameter's range, in the table's order.
+struct CheckedField {
+    const Parameter* parameter;
+    RecordField field;
+    ValueRange range;
+};
+
+const std::vector<CheckedField>& CheckedFields() {
+    static const std::vector<CheckedField> fields = [] {
+        std::vector<CheckedField> all;
+        const auto add = [&](const Parameter& p, const RecordField& field) {
+            if (field.Bound() && std::ranges::none_of(all, [&](const CheckedField& f) { return f.field == field; }))
+                all.push_back({&p, field, RangeOf(p)});
+        };
+        for (const Parameter& p : Parameters()) {
+            add(p, p.field);
+            for (const Bytes8 chosen : p.chosen) add(p, Field(chosen));
+        }
+        return all;
+    }();
+    return fields;
+}
+
 // Hands each value outside its range to found, in the table's order, while
-// found asks for more; a field several parameters show is checked once.
+// found asks for more.
 template <typename Found>
 void VisitOutOfRange(const PatchRecord& record, Found found) {
-    std::vector<RecordField> checked;
-    bool more = true;
-    const auto check = [&](const Parameter& p, const RecordField& field) {
-        if (!more || !field.Bound() || std::ranges::find(checked, field) != checked.end()) return;
-        checked.push_back(field);
-        const ValueRange range = RangeOf(p);
-        for (int i = 0; i < Elements(field) && more; ++i) {
-            const int value = LoadField(record, field, i);
-            if (value < range.min || value > range.max) more = found(OutOfRange{&p, field, i, value});
+    for (const CheckedField& checked : CheckedFields())
+        for (int i = 0; i < Elements(checked.field); ++i) {
+            const int value = LoadField(record, checked.field, i);
+            if ((value < checked.range.min || value > checked.range.max) &&
+                !found(OutOfRange{checked.parameter, checked.field, i, value}))
+                return;
         }
-    };
-    for (const Parameter& p : Parameters()) {
-        if (!more) return;
-        check(p, p.field);
-        for (const Bytes8 chosen : p.chosen) check(p, Field(chosen));
-    }
 }
 
 }  // namespace
@@ -94,13 +109,13 @@ std::vector<OutOfRange> OutOfRangeValues(const PatchRecord& record) {
     return found;
 }
 
-bool HoldsOutOfRange(const PatchRecord& record) {
-    bool holds = false;
-    VisitOutOfRange(record, [&](const OutOfRange&) {
-        holds = true;
+std::optional<OutOfRange> FirstOutOfRange(const PatchRecord& record) {
+    std::optional<OutOfRange> first;
+    VisitOutOfRange(record, [&](const OutOfRange& value) {
+        first = value;
         return false;  // one is enough
     });
-    return holds;
+    return first;
 }
 
 // A text grows with its value's distance from zero, so the widest lies at an

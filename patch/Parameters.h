@@ -5,6 +5,7 @@
 // its controls to these rows by name and adds only where they stand and what
 // their captions say; the command-line tools read the rows alone.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -237,8 +238,9 @@ struct OutOfRange {
 // The record's values outside their ranges, in the table's order; a field
 // that several parameters show is checked once, by the first.
 std::vector<OutOfRange> OutOfRangeValues(const PatchRecord& record);
-// Whether OutOfRangeValues finds any, without looking further than the first.
-bool HoldsOutOfRange(const PatchRecord& record);
+// The first of them, without looking further, and whether there is one.
+std::optional<OutOfRange> FirstOutOfRange(const PatchRecord& record);
+inline bool HoldsOutOfRange(const PatchRecord& record) { return FirstOutOfRange(record).has_value(); }
 
 // The longest text the parameter can show: for any value its field can
 // hold, in range or not (records come from the unit and from files).

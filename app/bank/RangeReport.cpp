@@ -24,9 +24,9 @@ std::string RangeReport(const std::string& what, const BankDocument& bank, const
     int patches = 0;
     std::string first;
     for (const int slot : given) {
-        const std::vector<OutOfRange> found = OutOfRangeValues(bank[slot]);
-        if (found.empty()) continue;
-        if (patches++ == 0) first = "patch " + std::to_string(slot) + ": " + Described(found.front(), caption);
+        const std::optional<OutOfRange> found = FirstOutOfRange(bank[slot]);
+        if (!found) continue;
+        if (patches++ == 0) first = "patch " + std::to_string(slot) + ": " + Described(*found, caption);
     }
     if (patches == 0) return {};
     return what + ": " + std::to_string(patches) + (patches == 1 ? " patch holds" : " patches hold") +
