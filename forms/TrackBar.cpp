@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
+#include <deque>
 #include <set>
 #include <tuple>
-#include <vector>
 
 #include "forms/Bands.h"
 #include "forms/WheelNotches.h"
@@ -94,11 +94,11 @@ namespace {
 constexpr int kIdleMs = 500;
 constexpr int kLooks = 4;  // enabled or not, in the active window or not
 
-// The bars waiting to draw their looks, the next look of the last one, and
+// The bars waiting to draw their looks, the next look of the first, and
 // the bars whose looks are drawn, by what the style keeps its pictures by
 // besides the state: the size and the palette.
 struct Looks {
-    std::vector<QPointer<TrackBar>> waiting;
+    std::deque<QPointer<TrackBar>> waiting;
     int next = 0;
     std::set<std::tuple<int, int, int, qint64, bool>> drawn;
 };
@@ -147,7 +147,7 @@ void TrackBar::WaitToDrawLooks() {
 void TrackBar::DrawNextLook() {
     Looks& looks = TheLooks();
     while (!looks.waiting.empty()) {
-        TrackBar* bar = looks.waiting.back();
+        TrackBar* bar = looks.waiting.front();
         if (bar && bar->isVisible() && !looks.drawn.contains(bar->LooksKey())) {
             const int look = looks.next++;
             const QStyleOptionSlider option = bar->Look(look / 2 == 0, look % 2 == 0);
@@ -156,10 +156,15 @@ void TrackBar::DrawNextLook() {
             unseen.setDevicePixelRatio(ratio);
             QPainter painter(&unseen);
             bar->Draw(painter, option);
-            if (looks.next == kLooks) looks.drawn.insert(bar->LooksKey());
-            else return LooksTimer().start(0);
+            if (looks.next == kLooks) {
+                looks.drawn.insert(bar->LooksKey());
+                looks.waiting.pop_front();
+                looks.next = 0;
+            }
+            if (!looks.waiting.empty()) LooksTimer().start(0);
+            return;
         }
-        looks.waiting.pop_back();
+        looks.waiting.pop_front();
         looks.next = 0;
     }
 }
