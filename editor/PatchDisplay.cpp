@@ -38,8 +38,8 @@ void QuadEditor::ShowItem(forms::RadioGroup* group, int value) {
 }
 
 void QuadEditor::ShowKept(QWidget* control, QWidget* box, std::size_t offset, const QString& hint,
-                          const PatchRecord& shown) const {
-    const bool kept = CarriedBytes(shown)[offset];
+                          const std::array<bool, kPatchRecordSize>& carried) {
+    const bool kept = carried[offset];
     for (QWidget* w : {control, box}) {
         if (!w) continue;
         w->setEnabled(kept);
@@ -56,6 +56,7 @@ void QuadEditor::ShowKept(QWidget* control, QWidget* box, std::size_t offset, co
 // unusable until it does.
 void QuadEditor::ShowControls(Section section, int n) {
     const PatchRecord& p = Shown(n);
+    const std::array<bool, kPatchRecordSize> carried = CarriedBytes(p);
     for (const BoundBar& b : controls_.Bars()) {
         const Parameter& param = *b.row->param;
         if (param.section != section || !param.field.Bound()) continue;
@@ -66,13 +67,13 @@ void QuadEditor::ShowControls(Section section, int n) {
             continue;
         }
         ShowBarValue(b.bar, b.box, param, LoadField(p, param.field, *i));
-        ShowKept(b.bar, b.box, FieldOffset(param.field, *i), b.bar->Hint(), p);
+        ShowKept(b.bar, b.box, FieldOffset(param.field, *i), b.bar->Hint(), carried);
     }
     for (const BoundRadioGroup& g : controls_.RadioGroups()) {
         const Parameter& param = *g.row->param;
         if (param.section != section || !param.field.Bound() || param.mode) continue;
         ShowItem(g.group, LoadField(p, param.field, 0));
-        ShowKept(g.group, nullptr, FieldOffset(param.field, 0), QString(), p);
+        ShowKept(g.group, nullptr, FieldOffset(param.field, 0), QString(), carried);
     }
     for (const BoundCheckBox& c : controls_.CheckBoxes()) {
         const Parameter& param = *c.row->param;
@@ -82,7 +83,7 @@ void QuadEditor::ShowControls(Section section, int n) {
         c.box->SetChecked(value == 1);
         c.box->SetMark(value == 0 || value == 1 ? QString() : QString::number(value),
                        QStringLiteral("The patch holds %1, which is neither off nor on").arg(value));
-        ShowKept(c.box, nullptr, FieldOffset(param.field, 0), QString(), p);
+        ShowKept(c.box, nullptr, FieldOffset(param.field, 0), QString(), carried);
     }
 }
 
@@ -206,7 +207,7 @@ void QuadEditor::ShowMixSection(int n) {
     if (layout.miscLevel) {
         ShowBarInverted(MixLeslieRingModReson, MixLeslieRingModResonVal, p.*layout.miscLevel, 0);
         ShowKept(MixLeslieRingModReson, MixLeslieRingModResonVal, FieldOffset(Field(layout.miscLevel), 0),
-                 MixLeslieRingModReson->Hint(), p);
+                 MixLeslieRingModReson->Hint(), CarriedBytes(p));
     }
 }
 
@@ -234,7 +235,7 @@ void QuadEditor::ShowPreampEqMix(int n) {
     const PatchRecord& p = Shown(n);
     std::uint8_t PatchRecord::*const level = p.PrePostEq == 0 ? &PatchRecord::MixPreEq : &PatchRecord::MixPostEq;
     ShowBarInverted(MixPreampEq, MixPreampEqVal, p.*level, 0);
-    ShowKept(MixPreampEq, MixPreampEqVal, FieldOffset(Field(level), 0), MixPreampEq->Hint(), p);
+    ShowKept(MixPreampEq, MixPreampEqVal, FieldOffset(Field(level), 0), MixPreampEq->Hint(), CarriedBytes(p));
 }
 
 // Every configuration's image carries the modulation slots, Sampling's too.

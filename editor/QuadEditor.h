@@ -5,6 +5,7 @@
 // path. The current patch is the one on screen: every edit goes there, and a
 // number typed in the patch number box chooses a patch only once confirmed.
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -152,9 +153,9 @@ private:
     // when the value is none of its items.
     static void ShowItem(forms::RadioGroup* group, int value);
     // Enabled, or disabled with the hint that says why, as the unit keeps the
-    // shown record's byte at offset or not.
-    void ShowKept(QWidget* control, QWidget* box, std::size_t offset, const QString& hint,
-                  const PatchRecord& shown) const;
+    // shown record's byte at offset or not (carried: CarriedBytes of it).
+    static void ShowKept(QWidget* control, QWidget* box, std::size_t offset, const QString& hint,
+                         const std::array<bool, kPatchRecordSize>& carried);
     // The array element that the field's number box picks; 0 for a plain
     // field, nothing while the box holds no number.
     std::optional<int> ElementOf(Element element) const;
