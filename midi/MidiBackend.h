@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "midi/MidiCodes.h"
 
 namespace tw::midi {
 
@@ -52,6 +55,14 @@ public:
     // again. A service that tells nothing (a test's own) keeps 0.
     virtual std::uint64_t PortChanges() { return 0; }
 };
+
+// Name for a service that keeps its last listing as ports with a name.
+template <typename Port>
+int PortName(const std::vector<Port>& ports, int port, std::string& name) {
+    if (port < 0 || port >= static_cast<int>(ports.size())) return MMSYSERR_BADDEVICEID;
+    name = ports[port].name;
+    return MMSYSERR_NOERROR;
+}
 
 // The service the device layer uses: the installed one, or the system's.
 MidiBackend& Backend();

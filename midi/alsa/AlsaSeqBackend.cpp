@@ -99,10 +99,7 @@ int AlsaSeqBackend::Count(Direction direction) {
 }
 
 int AlsaSeqBackend::Name(Direction direction, int port, std::string& name) {
-    const std::vector<Port>& ports = Ports(direction);
-    if (port < 0 || port >= static_cast<int>(ports.size())) return MMSYSERR_BADDEVICEID;
-    name = ports[port].name;
-    return MMSYSERR_NOERROR;
+    return PortName(Ports(direction), port, name);
 }
 
 int AlsaSeqBackend::OpenOut(int port) {

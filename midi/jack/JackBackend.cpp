@@ -114,10 +114,7 @@ int JackBackend::Count(Direction direction) {
 }
 
 int JackBackend::Name(Direction direction, int port, std::string& name) {
-    const std::vector<Port>& ports = Ports(direction);
-    if (port < 0 || port >= static_cast<int>(ports.size())) return MMSYSERR_BADDEVICEID;
-    name = ports[port].name;
-    return MMSYSERR_NOERROR;
+    return PortName(Ports(direction), port, name);
 }
 
 int JackBackend::OpenPort(Direction direction, int port, InputReceiver* receiver, Open& open) {

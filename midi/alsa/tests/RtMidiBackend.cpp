@@ -205,10 +205,7 @@ int RtMidiBackend::Count(Direction direction) {
 }
 
 int RtMidiBackend::Name(Direction direction, int port, std::string& name) {
-    const std::vector<Port>& ports = Ports(direction);
-    if (port < 0 || port >= static_cast<int>(ports.size())) return MMSYSERR_BADDEVICEID;
-    name = ports[port].name;
-    return MMSYSERR_NOERROR;
+    return PortName(Ports(direction), port, name);
 }
 
 int RtMidiBackend::OpenOut(int port) {
